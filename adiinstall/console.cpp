@@ -1,0 +1,90 @@
+// Console operations of adiinstall, built on the console device. Every read and write first
+// looks for a break request, so that the break key ends the program at its next console access.
+#include "console.h"
+
+#include "image/driver_file.h"
+#include "program.h"
+#include "terminal.h"
+
+namespace {
+
+std::size_t textLength(const char* text) {
+  std::size_t length = 0;
+  while (text[length] != '\0') ++length;
+  return length;
+}
+
+void checkBreak() {
+  if (terminalBreakRequested()) interruptStop("^C\n");
+}
+
+void writeChars(const char* text, std::size_t length) {
+  checkBreak();
+  if (length != 0 && !terminalWrite(text, length)) terminalExit(255);
+}
+
+}  // namespace
+
+void setTextColor(std::uint8_t color) { terminalSetColor(color); }
+
+void writeText(const char* text) { writeChars(text, textLength(text)); }
+
+void writeLine(const char* text) {
+  writeText(text);
+  writeChars("\n", 1);
+}
+
+void writeNumber(std::int32_t value, int width) {
+  char digits[12];
+  int count = 0;
+  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
+                                      : static_cast<std::uint32_t>(value);
+  do {
+    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) digits[count++] = '-';
+  char field[24];
+  int length = 0;
+  for (int pad = width - count; pad > 0 && length < 12; --pad) field[length++] = ' ';
+  while (count > 0) field[length++] = digits[--count];
+  writeChars(field, static_cast<std::size_t>(length));
+}
+
+std::size_t readInputLine(char* answer) {
+  setTextColor(kInputColor);
+  std::size_t length = 0;
+  bool sawAny = false;
+  bool lastWasReturn = false;  // a "\r" right before the line end is not part of the answer
+  for (;;) {
+    checkBreak();
+    int c = terminalReadChar();
+    if (c == kTerminalBreak) interruptStop("^C\n");
+    if (c == kTerminalEndOfInput) {
+      if (!sawAny) interruptStop("\n");
+      break;  // a last line without a line end is still an answer
+    }
+    if (c == '\n') break;
+    sawAny = true;
+    lastWasReturn = (c == '\r') && length < kInputLineLength;
+    if (length < kInputLineLength) answer[length++] = static_cast<char>(c);
+  }
+  if (lastWasReturn) --length;
+  answer[length] = '\0';
+  setTextColor(kNormalColor);
+  return length;
+}
+
+void fatalStop(const char* line1, const char* line2) {
+  writeLine();
+  writeLine(line1);
+  if (line2 != nullptr) writeLine(line2);
+  closeDriverFile();
+  terminalExit(1);
+}
+
+void interruptStop(const char* lastWords) {
+  terminalSetColor(kNormalColor);
+  terminalWrite(lastWords, textLength(lastWords));
+  terminalExit(255);
+}

@@ -1,0 +1,29 @@
+// Console operations of adiinstall: colour, text, numbers, the answer line, and the two ways a
+// program ends early (a fatal stop and a break request or end of input).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr std::uint8_t kNormalColor = 7;
+constexpr std::uint8_t kHeadingColor = 9;
+constexpr std::uint8_t kBannerColor = 12;
+constexpr std::uint8_t kInputColor = 15;
+
+void setTextColor(std::uint8_t color);
+void writeText(const char* text);
+void writeLine(const char* text = "");
+
+// Writes value as decimal, right-aligned in a field of width columns; never cut.
+void writeNumber(std::int32_t value, int width);
+
+// Reads one answer line: at most kInputLineLength characters are kept, the rest of the line and
+// its line end are dropped. answer receives a terminated text; returns its length.
+std::size_t readInputLine(char* answer);
+
+// Ends the program after a fatal condition: a blank line, the message lines, the driver file
+// closed, exit code 1.
+[[noreturn]] void fatalStop(const char* line1, const char* line2 = nullptr);
+
+// Ends the program with exit code 255 (break request, end of input, console gone).
+[[noreturn]] void interruptStop(const char* lastWords);

@@ -1,0 +1,53 @@
+// Bounds-checked access to the driver image and the location of the driver's tables.
+#include "driver_image.h"
+
+#include "../console.h"
+#include "../program.h"
+
+std::uint8_t readImageByte(std::uint16_t offset) {
+  return offset < kImageSize ? driverImage.bytes[offset] : 0;
+}
+
+std::uint16_t readImageWord(std::uint16_t offset) {
+  return static_cast<std::uint16_t>(readImageByte(offset) |
+                                    readImageByte(static_cast<std::uint16_t>(offset + 1)) << 8);
+}
+
+void writeImageByte(std::uint16_t offset, std::uint8_t value) {
+  if (offset < kImageSize) driverImage.bytes[offset] = value;
+}
+
+std::uint16_t pointerToOffset(std::uint16_t pointer) {
+  return static_cast<std::uint16_t>(pointer - kComOrigin);
+}
+
+namespace {
+
+// True when size bytes from offset lie within the bytes the driver file supplied.
+bool withinFile(std::uint16_t offset, std::uint16_t size) {
+  return static_cast<std::uint32_t>(offset) + size <= driverImage.bytesRead;
+}
+
+}  // namespace
+
+void locateTables() {
+  bool multiMode = layoutTag == kMultiModeTag;
+  tableOffsets.paramsOffset = pointerToOffset(readImageWord(kParamsPtrOffset));
+  tableOffsets.modesOffset = pointerToOffset(readImageWord(kModesPtrOffset));
+  tableOffsets.configOffset = pointerToOffset(readImageWord(kConfigPtrOffset));
+  std::uint16_t colorRegion = pointerToOffset(readImageWord(kColorsPtrOffset));
+  tableOffsets.colorsOffset =
+      multiMode ? static_cast<std::uint16_t>(colorRegion + kMultiModeColorCount) : colorRegion;
+  tableOffsets.shadeModesOffset = pointerToOffset(readImageWord(kShadeModesPtrOffset));
+
+  // Every table that a stage edits or the resident update copies must come from the file, so
+  // that no edit is silently lost and nothing beyond the image is touched.
+  std::uint16_t modesSize = multiMode ? kModeEntrySize * kModeEntryCount : kModeRecordSize;
+  std::uint16_t colorsSize = multiMode ? 2 * kMultiModeColorCount : kSingleModeColorCount;
+  if (!withinFile(tableOffsets.paramsOffset, kParamBlockSize) ||
+      !withinFile(tableOffsets.modesOffset, modesSize) ||
+      !withinFile(tableOffsets.configOffset, kConfigBlockSize) ||
+      !withinFile(colorRegion, colorsSize)) {
+    fatalStop("This is not a current QDX file.");
+  }
+}

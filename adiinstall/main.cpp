@@ -1,0 +1,5 @@
+// Entry point of adiinstall; the command line is not used.
+#include "program.h"
+#include "terminal.h"
+
+int main() { terminalExit(runInstallation()); }

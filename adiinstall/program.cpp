@@ -1,0 +1,64 @@
+// adiinstall: edits the settings stored at the start of a display driver file, writes them back
+// in place and copies them into a resident copy of the driver. The program is one fixed sequence
+// of stages over the program-wide state below.
+#include "program.h"
+
+#include "console.h"
+#include "image/driver_file.h"
+#include "image/file_access.h"
+#include "resident/resident_update.h"
+#include "stages/acad_resolution.h"
+#include "stages/configuration_colors.h"
+#include "stages/shade_resolution.h"
+#include "stages/vector_number.h"
+#include "terminal.h"
+
+// Program-wide state. Set once by the stage that owns it, read by the stages after it.
+char driverName[kInputLineLength + 1];  // set by selectDriverFile; saving reopens this name
+int driverFile = kNoFile;                // open from selectDriverFile to the end of the program
+DriverImage driverImage;                 // filled by loadDriverImage, edited by the stages
+std::uint16_t layoutTag;                 // kMultiModeTag or kSingleModeTag after checkLayoutTag
+TableOffsets tableOffsets;               // computed once by locateTables
+std::int16_t colorCount;                 // set by editScreenColors for the resident update
+
+namespace {
+
+void clearState() {
+  driverName[0] = '\0';
+  driverFile = kNoFile;
+  driverImage = DriverImage{};
+  layoutTag = 0;
+  tableOffsets = TableOffsets{};
+  colorCount = 0;
+}
+
+void showBanner() {
+  writeLine();
+  writeLine();
+  setTextColor(kHeadingColor);
+  writeLine("VGA Card - AutoCAD Driver Installation Program Ver 1.7c                  ");
+  setTextColor(kBannerColor);
+  writeLine("                                                                         ");
+  writeLine("   Sets the display driver's modes and colours, in its file and in memory");
+  setTextColor(kNormalColor);
+}
+
+}  // namespace
+
+int runInstallation() {
+  clearState();
+  terminalStart();
+  showBanner();
+  selectDriverFile();
+  loadDriverImage();
+  checkLayoutTag();
+  locateTables();
+  editVectorNumber();
+  editAcadResolution();
+  editShadeResolution();
+  editConfiguration();
+  editScreenColors();
+  saveDriverImage();
+  updateResidentDriver();
+  return 0;
+}

@@ -1,0 +1,5 @@
+// The last stage: announce success, then copy the new settings into a copy of the driver that is
+// already resident in memory, found through its interrupt vector.
+#pragma once
+
+void updateResidentDriver();

@@ -1,0 +1,111 @@
+// The AutoCAD display resolution stage.
+#include "acad_resolution.h"
+
+#include "../console.h"
+#include "../program.h"
+#include "prompts.h"
+
+namespace {
+
+// The mode records a single-mode driver can be given, numbered 1 to 5 in the menu: width,
+// height, the two off-screen offsets at width / 8 bytes per scan line, two fixed words, the mode
+// selector and its extended mode number.
+constexpr std::uint8_t kBuiltInModeRecords[5][kModeRecordSize] = {
+    {0x80, 0x02, 0xE0, 0x01, 0x50, 0x96, 0x80, 0x96, 0xFF, 0xFF, 0x00, 0x00, 0x12, 0x00, 0x00, 0x00},
+    {0xF0, 0x02, 0x9A, 0x01, 0xEA, 0x96, 0x1A, 0x97, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x6F, 0x60, 0x00},
+    {0x80, 0x02, 0x5E, 0x01, 0xB0, 0x6D, 0xE0, 0x6D, 0xFF, 0xFF, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00},
+    {0xD0, 0x02, 0x1C, 0x02, 0x32, 0xBE, 0x62, 0xBE, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x6F, 0x61, 0x00},
+    {0x20, 0x03, 0x58, 0x02, 0xC4, 0xEA, 0xF4, 0xEA, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x6F, 0x62, 0x00},
+};
+
+std::int16_t builtInWord(int record, int field) {
+  return static_cast<std::int16_t>(kBuiltInModeRecords[record][field] |
+                                   kBuiltInModeRecords[record][field + 1] << 8);
+}
+
+std::int16_t imageField(std::uint16_t entryOffset, std::uint16_t field) {
+  return static_cast<std::int16_t>(readImageWord(static_cast<std::uint16_t>(entryOffset + field)));
+}
+
+void writeResolution(std::int16_t width, int widthColumns, std::int16_t height) {
+  writeNumber(width, widthColumns);
+  writeText(" x ");
+  writeNumber(height, 3);
+}
+
+void showMultiModeMenu() {
+  std::uint16_t table = tableOffsets.modesOffset;
+  std::uint16_t paramsIndex = tableOffsets.paramsOffset + kAcadModeIndexField;
+  std::uint8_t current = readImageByte(paramsIndex);
+  writeLine("Current Resolution is:");
+  writeLine();
+  printModeChoice(0, static_cast<std::uint16_t>(table + kModeEntrySize * current));
+  writeLine();
+  writeLine("Available Resolutions are:");
+  writeLine();
+  for (int k = 0; k < kModeEntryCount; ++k) {
+    printModeChoice(static_cast<std::int16_t>(k + 1),
+                    static_cast<std::uint16_t>(table + kModeEntrySize * k));
+  }
+  writeLine();
+  std::int16_t selection = promptSelection();
+  if (selection >= 1 && selection <= kModeEntryCount) {
+    writeImageByte(paramsIndex, static_cast<std::uint8_t>(selection - 1));
+  }
+}
+
+void showSingleModeMenu() {
+  std::uint16_t record = tableOffsets.modesOffset;
+  writeText("Current Resolution is:        0: ");
+  writeResolution(imageField(record, kModeWidthField), 3, imageField(record, kModeHeightField));
+  writeLine();
+  writeLine("Available Resolutions are:");
+  for (int n = 1; n <= 5; ++n) {
+    writeText("                            ");
+    writeNumber(n, 3);
+    writeText(":");
+    writeResolution(builtInWord(n - 1, kModeWidthField), 4, builtInWord(n - 1, kModeHeightField));
+    writeLine();
+  }
+  std::int16_t selection = promptSelection();
+  if (selection < 1 || selection > 5) return;
+  for (std::uint16_t i = 0; i < kModeRecordSize; ++i) {
+    writeImageByte(static_cast<std::uint16_t>(record + i), kBuiltInModeRecords[selection - 1][i]);
+  }
+}
+
+}  // namespace
+
+void printModeLine(std::uint16_t entryOffset) {
+  std::int16_t width = imageField(entryOffset, kModeWidthField);
+  std::int16_t height = imageField(entryOffset, kModeHeightField);
+  std::int16_t colors = imageField(entryOffset, kModeColorsField);
+  writeResolution(width, 4, height);
+  writeText(" by ");
+  writeNumber(colors, 3);
+  writeText(" colors");
+  // Modes that need more than 256K of display memory.
+  bool needs512K = (width == 1024 && colors == 16) ||
+                   ((height == 480 || height == 540 || height == 600) && colors == 256);
+  if (needs512K) writeText(" (Requires 512K display RAM)");
+}
+
+void printModeChoice(std::int16_t number, std::uint16_t entryOffset) {
+  writeText("          ");
+  writeNumber(number, 3);
+  writeText(". ");
+  printModeLine(entryOffset);
+  writeLine();
+}
+
+void editAcadResolution() {
+  writeLine();
+  setTextColor(kHeadingColor);
+  writeLine("                   Resolution Data");
+  setTextColor(kNormalColor);
+  if (layoutTag == kMultiModeTag) {
+    showMultiModeMenu();
+  } else {
+    showSingleModeMenu();
+  }
+}

@@ -1,0 +1,14 @@
+// The AutoCAD display resolution stage: the driver's own five modes (multi-mode) or the five
+// built-in mode records (single-mode).
+#pragma once
+
+#include <cstdint>
+
+// Writes "width x height by colors colors" of the mode entry at entryOffset, with the display
+// memory note where it applies; no line end.
+void printModeLine(std::uint16_t entryOffset);
+
+// Writes the numbered menu line of the mode entry at entryOffset.
+void printModeChoice(std::int16_t number, std::uint16_t entryOffset);
+
+void editAcadResolution();

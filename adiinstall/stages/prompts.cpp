@@ -1,0 +1,78 @@
+// Prompt routines shared by the resolution, configuration and colour stages.
+#include "prompts.h"
+
+#include "../console.h"
+#include "../program.h"
+
+bool parseNumber(const char* answer, std::int32_t* value) {
+  *value = 0;
+  const char* p = answer;
+  while (*p == ' ') ++p;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  bool hexadecimal = *p == '$';
+  if (hexadecimal) ++p;
+  if (*p == '\0') return false;
+  std::uint32_t result = 0;
+  for (; *p != '\0'; ++p) {
+    std::uint32_t digit;
+    if (*p >= '0' && *p <= '9') {
+      digit = static_cast<std::uint32_t>(*p - '0');
+    } else if (hexadecimal && *p >= 'a' && *p <= 'f') {
+      digit = static_cast<std::uint32_t>(*p - 'a' + 10);
+    } else if (hexadecimal && *p >= 'A' && *p <= 'F') {
+      digit = static_cast<std::uint32_t>(*p - 'A' + 10);
+    } else {
+      return false;
+    }
+    if (hexadecimal) {
+      if (result > 0x0FFFFFFFu) return false;
+      result = result << 4 | digit;
+    } else {
+      if (result > (0x7FFFFFFFu - digit) / 10) return false;
+      result = result * 10 + digit;
+    }
+  }
+  if (negative) result = 0u - result;
+  *value = static_cast<std::int32_t>(result);
+  return true;
+}
+
+namespace {
+
+// In a four-colour AutoCAD mode of a multi-mode driver the driver uses only the two low bits of
+// each value, so the default is shown as the driver will see it.
+bool inFourColorMode() {
+  if (layoutTag != kMultiModeTag) return false;
+  std::uint8_t modeIndex = readImageByte(tableOffsets.paramsOffset + kAcadModeIndexField);
+  std::uint16_t entry =
+      static_cast<std::uint16_t>(tableOffsets.modesOffset + kModeEntrySize * modeIndex);
+  return readImageWord(static_cast<std::uint16_t>(entry + kModeColorsField)) == 4;
+}
+
+}  // namespace
+
+void promptByteValue(const char* prompt, std::uint16_t offset) {
+  std::uint8_t stored = readImageByte(offset);
+  std::uint8_t shown = inFourColorMode() ? stored % 4 : stored;
+  std::int32_t value = stored;
+  for (;;) {
+    writeText(prompt);
+    writeText(" [");
+    writeNumber(shown, 3);
+    writeText("]:");
+    char answer[kInputLineLength + 1];
+    if (readInputLine(answer) == 0) break;
+    if (parseNumber(answer, &value)) break;
+    writeLine("Invalid data, please retry!");
+  }
+  writeImageByte(offset, static_cast<std::uint8_t>(value));
+}
+
+std::int16_t promptSelection() {
+  writeText("Enter selection [ 0]:");
+  char answer[kInputLineLength + 1];
+  std::int32_t value = 0;
+  if (readInputLine(answer) == 0 || !parseNumber(answer, &value)) return 0;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
+}

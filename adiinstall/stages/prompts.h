@@ -1,0 +1,17 @@
+// Prompt routines of the editing stages: a number parser, a byte prompt with the stored value as
+// default, and the menu selection prompt.
+#pragma once
+
+#include <cstdint>
+
+// Converts an answer: optional leading blanks, at most one sign, then decimal digits up to
+// 2147483647 or "$" and up to 8 significant hexadecimal digits. Any other character fails.
+// Returns true and sets value on success; on failure value is 0.
+bool parseNumber(const char* answer, std::int32_t* value);
+
+// Edits the image byte at offset; the stored value is the default and an invalid answer is asked
+// again. The number typed is stored modulo 256.
+void promptByteValue(const char* prompt, std::uint16_t offset);
+
+// Reads a menu selection; an empty or unreadable answer gives 0.
+std::int16_t promptSelection();

@@ -1,0 +1,54 @@
+// The AutoShade rendering resolution stage: AutoShade shows renderings either in the AutoCAD
+// mode with 16 colours or in the 320 x 200 mode with 256 colours of an analog display.
+#include "shade_resolution.h"
+
+#include "../console.h"
+#include "../program.h"
+#include "prompts.h"
+
+namespace {
+
+void writeEntrySize(std::uint16_t tableOffset, std::uint8_t index) {
+  std::uint16_t entry = static_cast<std::uint16_t>(tableOffset + kModeEntrySize * index);
+  writeNumber(static_cast<std::int16_t>(readImageWord(entry + kModeWidthField)), 3);
+  writeText(" x ");
+  writeNumber(static_cast<std::int16_t>(
+                  readImageWord(static_cast<std::uint16_t>(entry + kModeHeightField))),
+              3);
+}
+
+}  // namespace
+
+void editShadeResolution() {
+  if (layoutTag != kMultiModeTag) return;
+  std::uint16_t params = tableOffsets.paramsOffset;
+  std::uint16_t shadeIndexOffset = static_cast<std::uint16_t>(params + kShadeModeIndexField);
+  std::uint16_t shade256Offset = static_cast<std::uint16_t>(params + kShadeMode256Field);
+  std::uint8_t acadIndex = readImageByte(static_cast<std::uint16_t>(params + kAcadModeIndexField));
+
+  writeLine();
+  setTextColor(kHeadingColor);
+  writeLine("            AutoShade Rendering Display Resolution");
+  setTextColor(kNormalColor);
+  writeText("Current AutoShade Resolution is: (");
+  if (readImageByte(shade256Offset) == 1) {
+    writeEntrySize(tableOffsets.shadeModesOffset, readImageByte(shadeIndexOffset));
+    writeLine(") by  256 colors.");
+  } else {
+    writeEntrySize(tableOffsets.modesOffset, acadIndex);
+    writeLine(") by  16  colors.");
+  }
+  writeLine("Available resolutions are:");
+  writeText("                               1: ");
+  writeEntrySize(tableOffsets.modesOffset, acadIndex);
+  writeLine("  by  16  colors.");
+  writeLine("                               2: 320 x 200  by  256 colors (Analog Display).");
+
+  std::int16_t selection = promptSelection();
+  if (selection == 1) {
+    writeImageByte(shade256Offset, 0);
+  } else if (selection == 2) {
+    writeImageByte(shade256Offset, 1);
+    writeImageByte(shadeIndexOffset, 0);
+  }
+}

@@ -1,0 +1,4 @@
+// The AutoShade rendering resolution stage (multi-mode drivers only).
+#pragma once
+
+void editShadeResolution();

@@ -1,0 +1,53 @@
+// The interrupt vector stage.
+#include "vector_number.h"
+
+#include "../console.h"
+#include "../program.h"
+
+namespace {
+
+const char kHexDigits[] = "0123456789ABCDEF";
+
+// The digit value of c, letters of either case; -1 when c is no hexadecimal digit.
+int hexDigitValue(char c) {
+  if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (int d = 0; d < 16; ++d) {
+    if (kHexDigits[d] == c) return d;
+  }
+  return -1;
+}
+
+}  // namespace
+
+void formatHexByte(std::uint8_t value, char* text) {
+  text[0] = kHexDigits[value / 16];
+  text[1] = kHexDigits[value % 16];
+  text[2] = '\0';
+}
+
+bool parseHexByte(const char* answer, std::uint8_t* value) {
+  for (const char* p = answer; *p != '\0'; ++p) {
+    int first = hexDigitValue(*p);
+    if (first < 0) continue;
+    int second = p[1] != '\0' ? hexDigitValue(p[1]) : -1;
+    *value = static_cast<std::uint8_t>(second < 0 ? first : first * 16 + second);
+    return true;
+  }
+  return false;
+}
+
+void editVectorNumber() {
+  std::uint16_t offset = tableOffsets.paramsOffset + kVectorNumberField;
+  std::uint8_t number = readImageByte(offset);
+  writeLine();
+  char shown[3];
+  formatHexByte(number, shown);
+  writeText("Input desired interrupt vector no [");
+  writeText(shown);
+  writeText("]:");
+  char answer[kInputLineLength + 1];
+  if (readInputLine(answer) != 0 && !parseHexByte(answer, &number)) {
+    fatalStop("Cannot interpet input for New Vector, please retry.");
+  }
+  writeImageByte(offset, number);
+}

@@ -1,0 +1,14 @@
+// The interrupt vector stage: the software interrupt through which the driver is reached, shown
+// and typed in hexadecimal.
+#pragma once
+
+#include <cstdint>
+
+// Two upper-case hexadecimal digits and a terminating zero.
+void formatHexByte(std::uint8_t value, char* text);
+
+// Lenient reading: the first hexadecimal digit of the answer and, if it directly follows, the
+// next one; everything else is passed over. Returns false when the answer holds no such digit.
+bool parseHexByte(const char* answer, std::uint8_t* value);
+
+void editVectorNumber();
