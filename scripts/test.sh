@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds and runs every test: the host tests, the same under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the freestanding compile of the program cores.
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=$(nproc)
+bash "$root/scripts/setup.sh"
+
+echo "== freestanding cores"
+bash "$root/scripts/check_freestanding.sh"
+
+echo "== host build and tests"
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build" -j "$jobs" >/dev/null
+ctest --test-dir "$root/build" -j "$jobs" --output-on-failure
+
+echo "== host tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
+cmake --build "$root/build-sanitize" -j "$jobs" >/dev/null
+ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
