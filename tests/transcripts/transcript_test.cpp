@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "driver_builder.h"
@@ -73,6 +74,32 @@ TEST(CommandLine, ArgumentsAreIgnored) {
   EXPECT_EQ(run.output, c.expectedScreen);
   EXPECT_EQ(run.exitCode, 0);
   std::remove((folder + "/" + c.driverName).c_str());
+  rmdir(folder.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// Only a plain file is a driver: a folder or a FIFO of the name fails like a missing file, and
+// the program never waits on a FIFO.
+TEST(DriverName, FolderOrFifoIsNoDriver) {
+  const std::string screen =
+      "\n\n"
+      "VGA Card - AutoCAD Driver Installation Program Ver 1.7c                  \n"
+      "                                                                         \n"
+      "   Sets the display driver's modes and colours, in its file and in memory\n"
+      "\nEnter name of driver to be modified [MXDRVR.COM]:"
+      "\nFile PIPE does not exist!\n"
+      "Please re-run this program with a different driver name.\n";
+  std::string folder = makeScratchFolder();
+  ASSERT_EQ(mkfifo((folder + "/PIPE").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((folder + "/PIPE.com").c_str(), 0700), 0);
+  ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, "PIPE\n");
+  EXPECT_EQ(run.output, screen);
+  EXPECT_EQ(run.exitCode, 1);
+  rmdir((folder + "/PIPE.com").c_str());
+  unlink((folder + "/PIPE").c_str());
   rmdir(folder.c_str());
 }
 
