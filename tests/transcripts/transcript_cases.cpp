@@ -83,6 +83,39 @@ const std::string kSampleMultiModeColorPrompts =
     "      Enter Dialog Box Border           [ 13]:"
     "      Enter Dialog Line Drawing Color   [  5]:";
 
+// The 9 colour prompts of the sample single-mode driver; the flag bit of the grid dot and
+// screen menu highlight colours is not shown.
+const std::string kSampleSingleModeColorPrompts =
+    "      Enter Border Color                [  9]:"
+    "      Enter Cursor Color                [  7]:"
+    "      Enter Grid Dot Color              [ 10]:"
+    "      Enter XOR (dragging) Color        [ 14]:"
+    "      Enter Screen Menu Highlight Color [ 14]:"
+    "      Enter Mode Line Color             [ 11]:"
+    "      Enter Coordinate Line Color       [ 10]:"
+    "      Enter Screen Menu Text Color      [  7]:"
+    "      Enter Command Prompt Text Color   [ 15]:";
+
+// The AutoShade menu of a multi-mode driver in its 16-colour setting, whose AutoCAD mode has the
+// given size.
+std::string shadeMenu16(const std::string& size) {
+  return "\n            AutoShade Rendering Display Resolution\n"
+         "Current AutoShade Resolution is: (" + size + ") by  16  colors.\n"
+         "Available resolutions are:\n"
+         "                               1: " + size + "  by  16  colors.\n"
+         "                               2: 320 x 200  by  256 colors (Analog Display).\n"
+         "Enter selection [ 0]:";
+}
+
+// The whole dialogue of the sample single-mode driver, every default as stored.
+std::string sampleSingleModeScreen() {
+  return kBanner + kNamePrompt + vectorPrompt("60") +
+         "\n                   Resolution Data\n"
+         "Current Resolution is:        0: 752 x 410\n" +
+         kSingleModeMenuList + configurationPrompts("  3", "  8", "  4") + kColorsHeading +
+         kSampleSingleModeColorPrompts + kSuccess;
+}
+
 std::string lines(int count, const std::string& line = "") {
   std::string text;
   for (int i = 0; i < count; ++i) text += line + "\n";
@@ -105,12 +138,7 @@ TranscriptCase unchangedMultiModeRun() {
       kBanner + kNamePrompt + vectorPrompt("60") +
       sampleMultiModeMenu(
           "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n") +
-      "\n            AutoShade Rendering Display Resolution\n"
-      "Current AutoShade Resolution is: (1024 x 768) by  16  colors.\n"
-      "Available resolutions are:\n"
-      "                               1: 1024 x 768  by  16  colors.\n"
-      "                               2: 320 x 200  by  256 colors (Analog Display).\n"
-      "Enter selection [ 0]:" +
+      shadeMenu16("1024 x 768") +
       configurationPrompts("  3", "  8", "  4") + kColorsHeading + kSampleMultiModeColorPrompts +
       kSuccess;
   c.expectedExitCode = 0;
@@ -143,12 +171,7 @@ TranscriptCase editedMultiModeRun() {
       kBanner + kNamePrompt + vectorPrompt("60") +
       sampleMultiModeMenu(
           "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n") +
-      "\n            AutoShade Rendering Display Resolution\n"
-      "Current AutoShade Resolution is: (640 x 400) by  16  colors.\n"
-      "Available resolutions are:\n"
-      "                               1: 640 x 400  by  16  colors.\n"
-      "                               2: 320 x 200  by  256 colors (Analog Display).\n"
-      "Enter selection [ 0]:"
+      shadeMenu16("640 x 400") +
       "\n                 Configuration Data\n"
       "Enter desired number of Status Lines           [  3]:"
       "Enter desired number of Screen Menu Characters [  8]:"
@@ -190,21 +213,7 @@ TranscriptCase singleModeRunWithSuffix() {
       "\n"      // XOR
       "\n"      // screen menu highlight keeps 0x8E
       "\n\n\n\n";
-  c.expectedScreen =
-      kBanner + kNamePrompt + vectorPrompt("60") +
-      "\n                   Resolution Data\n"
-      "Current Resolution is:        0: 752 x 410\n" +
-      kSingleModeMenuList + configurationPrompts("  3", "  8", "  4") + kColorsHeading +
-      "      Enter Border Color                [  9]:"
-      "      Enter Cursor Color                [  7]:"
-      "      Enter Grid Dot Color              [ 10]:"
-      "      Enter XOR (dragging) Color        [ 14]:"
-      "      Enter Screen Menu Highlight Color [ 14]:"
-      "      Enter Mode Line Color             [ 11]:"
-      "      Enter Coordinate Line Color       [ 10]:"
-      "      Enter Screen Menu Text Color      [  7]:"
-      "      Enter Command Prompt Text Color   [ 15]:" +
-      kSuccess;
+  c.expectedScreen = sampleSingleModeScreen();
   c.expectedExitCode = 0;
   c.driverAfter = c.driver;
   const std::uint8_t record3[16] = {0x80, 0x02, 0x5E, 0x01, 0xB0, 0x6D, 0xE0, 0x6D,
@@ -253,21 +262,7 @@ TranscriptCase hundredByteDriver() {
   c.driverName = "MXDRVR.COM";
   c.driver = buildDriver(d);
   c.answers = "\n7f\n\n5\n" + lines(11);
-  c.expectedScreen =
-      kBanner + kNamePrompt + vectorPrompt("60") +
-      "\n                   Resolution Data\n"
-      "Current Resolution is:        0: 752 x 410\n" +
-      kSingleModeMenuList + configurationPrompts("  3", "  8", "  4") + kColorsHeading +
-      "      Enter Border Color                [  9]:"
-      "      Enter Cursor Color                [  7]:"
-      "      Enter Grid Dot Color              [ 10]:"
-      "      Enter XOR (dragging) Color        [ 14]:"
-      "      Enter Screen Menu Highlight Color [ 14]:"
-      "      Enter Mode Line Color             [ 11]:"
-      "      Enter Coordinate Line Color       [ 10]:"
-      "      Enter Screen Menu Text Color      [  7]:"
-      "      Enter Command Prompt Text Color   [ 15]:" +
-      kSuccess;
+  c.expectedScreen = sampleSingleModeScreen();
   c.expectedExitCode = 0;
   c.driverAfter = c.driver;
   setByte(c.driverAfter, d.paramsPtr, 0, 0x7F);
@@ -282,25 +277,12 @@ TranscriptCase editInLastPartialRecord() {
   DriverDescription d = sampleMultiModeDriver();
   d.fileSize = 3000;
   d.configPtr = 0x100 + 2950;
-  TranscriptCase c;
+  TranscriptCase c = unchangedMultiModeRun();  // the same screen
   c.id = "SHORT3K";
   c.title = "An edit in the last incomplete record of a 3000-byte file is kept";
   c.driverName = "SHORT.DRV";
   c.driver = buildDriver(d);
   c.answers = "short.drv\n\n\n\n6\n" + lines(23);
-  c.expectedScreen =
-      kBanner + kNamePrompt + vectorPrompt("60") +
-      sampleMultiModeMenu(
-          "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n") +
-      "\n            AutoShade Rendering Display Resolution\n"
-      "Current AutoShade Resolution is: (1024 x 768) by  16  colors.\n"
-      "Available resolutions are:\n"
-      "                               1: 1024 x 768  by  16  colors.\n"
-      "                               2: 320 x 200  by  256 colors (Analog Display).\n"
-      "Enter selection [ 0]:" +
-      configurationPrompts("  3", "  8", "  4") + kColorsHeading + kSampleMultiModeColorPrompts +
-      kSuccess;
-  c.expectedExitCode = 0;
   c.driverAfter = c.driver;
   setByte(c.driverAfter, d.configPtr, 0, 6);
   c.hostOnly = false;
@@ -375,12 +357,7 @@ std::vector<TranscriptCase> transcriptCases() {
       kBanner + kNamePrompt + vectorPrompt("60") +
           sampleMultiModeMenu(
               "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n") +
-          "\n            AutoShade Rendering Display Resolution\n"
-          "Current AutoShade Resolution is: (640 x 480) by  16  colors.\n"
-          "Available resolutions are:\n"
-          "                               1: 640 x 480  by  16  colors.\n"
-          "                               2: 320 x 200  by  256 colors (Analog Display).\n"
-          "Enter selection [ 0]:" +
+          shadeMenu16("640 x 480") +
           configurationPrompts("  3", "  8", "  4") + kColorsHeading +
           "      Enter Graphics Area Background    [  0]:"
           "      Enter Border Color                [  8]:"
