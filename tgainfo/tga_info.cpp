@@ -22,34 +22,40 @@ int finish(int exitCode) {
   return exitCode;
 }
 
-void takeArgument(const char* argument, std::size_t limit) {
+// Returns the argument's length; it is kept as far as the room for a name goes.
+std::size_t takeArgument(const char* argument) {
   std::size_t length = 0;
-  while (length < limit && argument[length] != '\0') {
-    imageName[length] = argument[length];
-    ++length;
+  for (; argument[length] != '\0'; ++length) {
+    if (length < kNameCapacity) imageName[length] = argument[length];
   }
-  imageName[length] = '\0';
+  imageName[length < kNameCapacity ? length : kNameCapacity] = '\0';
+  return length;
 }
 
-// One line of standard input without its line end; a "\r" just before the "\n" is part of the
-// line end. Characters past the limit are read and dropped. The end of input ends the line too,
-// so an empty input gives an empty name.
-void readNameLine(std::size_t limit) {
+// Reads one line of standard input without its line end and returns its length; a "\r" just
+// before the "\n" is part of the line end. The line is kept as far as the room for a name goes,
+// the rest is read and dropped. The end of input ends the line too, so an empty input gives an
+// empty name.
+std::size_t readNameLine() {
   std::size_t kept = 0;
-  std::size_t seen = 0;
+  std::size_t length = 0;
   int previous = kEndOfInput;
   for (;;) {
     int character = platformReadChar();
     if (character == kEndOfInput) break;
     if (character == '\n') {
-      if (previous == '\r' && seen <= limit) --kept;
+      if (previous == '\r') {
+        if (kept == length) --kept;
+        --length;
+      }
       break;
     }
-    if (kept < limit) imageName[kept++] = static_cast<char>(character);
-    ++seen;
+    if (kept < kNameCapacity) imageName[kept++] = static_cast<char>(character);
+    ++length;
     previous = character;
   }
   imageName[kept] = '\0';
+  return length;
 }
 
 void copyName(const char* from, char* to) {
@@ -58,12 +64,14 @@ void copyName(const char* from, char* to) {
 }
 
 // Opens the name itself when it has an extension, else the names with the trial extensions in
-// turn. The name that opened is left in reportedName.
-int openImage(const TgaNameParts& parts) {
+// turn; a name that does not fit the platform's limits is not tried at all. The name that opened
+// is left in reportedName, and so is the name with an extension that did not open.
+int openImage(const TgaNameParts& parts, bool fitsLimits) {
   if (parts.extensionLength != 0) {
     copyName(imageName, reportedName);
-    return platformOpenImage(reportedName);
+    return fitsLimits ? platformOpenImage(reportedName) : kNoImageFile;
   }
+  if (!fitsLimits) return kNoImageFile;
   for (const char* extension : kTrialExtensions) {
     buildCandidateName(imageName, parts, extension, reportedName);
     int handle = platformOpenImage(reportedName);
@@ -76,17 +84,19 @@ int openImage(const TgaNameParts& parts) {
 
 int runTgaInfo(const char* argument) {
   TgaNameRules rules = clampNameRules(platformNameRules());
+  std::size_t nameLength;
   if (argument != nullptr) {
-    takeArgument(argument, rules.nameLimit);
+    nameLength = takeArgument(argument);
   } else {
     writeText("File name: ");
     flushOutput();
-    readNameLine(rules.nameLimit);
+    nameLength = readNameLine();
   }
   upperCaseName(imageName);
   TgaNameParts parts = splitName(imageName, rules);
+  bool fitsLimits = nameLength <= rules.nameLimit && parts.directoryLength <= rules.directoryLimit;
 
-  int handle = openImage(parts);
+  int handle = openImage(parts, fitsLimits);
   if (handle == kNoImageFile) {
     if (parts.extensionLength != 0) {
       writeText("Error: cannot open file ");

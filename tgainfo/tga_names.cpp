@@ -48,7 +48,7 @@ TgaNameParts splitName(const char* name, const TgaNameRules& rules) {
     if (isDirectorySeparator(name[i])) filePartStart = i + 1;
   }
   parts.directoryStart = parts.driveLength;
-  parts.directoryLength = atMost(filePartStart - parts.driveLength, rules.directoryLimit);
+  parts.directoryLength = filePartStart - parts.driveLength;
 
   std::size_t extensionStart = length;
   for (std::size_t i = filePartStart; i < length; ++i) {

@@ -6,7 +6,8 @@
 
 #include "tga_platform.h"
 
-// Room for a name in characters. A platform's limits larger than this are taken as this.
+// Room for a name in characters. A platform's limits larger than this are taken as this; a longer
+// name is kept only as far as this room goes, to be shown in its message.
 constexpr std::size_t kNameCapacity = 4095;
 
 // Room for a name tried with an extension: drive, directory and base name are parts of the
@@ -17,8 +18,8 @@ constexpr std::size_t kCandidateCapacity = kNameCapacity + 4;
 constexpr int kTrialExtensionCount = 3;
 extern const char* const kTrialExtensions[kTrialExtensionCount];
 
-// Positions and lengths of the parts within a name. The directory and base name lengths are
-// already cut to the platform's limits; the extension is never cut.
+// Positions and lengths of the parts within a name. The base name length is already cut to the
+// platform's limit.
 struct TgaNameParts {
   std::size_t driveLength;
   std::size_t directoryStart;

@@ -12,9 +12,10 @@ constexpr int kEndOfInput = -1;
 // Value of platformOpenImage when no file could be opened.
 constexpr int kNoImageFile = -1;
 
-// Lengths in characters, none counting the terminating zero. A name longer than nameLimit is cut
-// to its first nameLimit characters; the directory part is cut to directoryLimit characters and
-// the base name to baseNameLimit characters when the extensions are tried.
+// Lengths in characters, none counting the terminating zero. A name longer than nameLimit, or one
+// whose directory part is longer than directoryLimit, names no file the target can open: it is
+// refused like a file that is not there, without asking the platform. The base name is cut to
+// baseNameLimit characters when the extensions are tried.
 struct TgaNameRules {
   std::size_t nameLimit;
   std::size_t directoryLimit;
