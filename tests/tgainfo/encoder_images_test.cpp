@@ -72,7 +72,7 @@ TEST(TgaInfoEncoderImages, ReportsWhatTheEncoderWasAskedToMake) {
     SCOPED_TRACE(c.file);
     std::vector<std::string> arguments = c.picture;
     arguments.insert(arguments.end(), {"-type", c.type, "-compress", c.compression, c.file});
-    ToolResult made = runTool({arguments, "", scratch.path(), "convert"});
+    ToolResult made = runTool({arguments, "", scratch.path(), "convert", false, true});
     ASSERT_EQ(made.exitCode, 0) << made.errors;
 
     std::string upper = c.file;

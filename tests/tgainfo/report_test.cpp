@@ -35,7 +35,6 @@ TEST(TgaInfoReport, PrintsTheLineOfEachImageTypeAndTheValuesInOrder) {
     EXPECT_EQ(result.output,
               std::string("Header information for IMAGE.TGA\n") + c.line + kDistinctValueLines);
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(result.errors, "");
   }
 }
 

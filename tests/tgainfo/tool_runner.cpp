@@ -1,6 +1,8 @@
 // Runs the real tgainfo binary for the tests and captures what it prints.
 #include "tool_runner.h"
 
+#include <gtest/gtest.h>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -89,6 +91,9 @@ ToolResult runTool(const ToolRun& run) {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  if (!run.errorsExpected && !result.errors.empty()) {
+    ADD_FAILURE() << run.binary << " wrote to standard error:\n" << result.errors;
+  }
   return result;
 }
 

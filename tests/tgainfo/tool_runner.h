@@ -15,6 +15,9 @@ struct ToolRun {
   std::filesystem::path directory;
   std::string binary = TGAINFO_BINARY;
   bool asNobody = false;  // through setpriv as user and group 65534, when the tests run as root
+  // tgainfo writes nothing to standard error; anything there (a sanitizer's report, say) fails
+  // the test unless the program run is another one.
+  bool errorsExpected = false;
 };
 
 struct ToolResult {
