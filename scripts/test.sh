@@ -1,13 +1,10 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the host tests, the same under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and the freestanding compile of the program cores.
+# Builds and runs every test: the host tests (with the freestanding compile of the program
+# cores), and the same under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
 bash "$root/scripts/setup.sh"
-
-echo "== freestanding cores"
-bash "$root/scripts/check_freestanding.sh"
 
 echo "== host build and tests"
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
