@@ -48,7 +48,7 @@ RunResult runProgram(const RunSetup& setup) {
   fileStore(setup.fileName, setup.fileBytes, setup.fileReadOnly);
   fileFaults() = setup.faults;
   terminalScript(setup.answers);
-  terminalBreakAfter(setup.breakAfterAccesses);
+  terminalBreakAt(setup.breakAtAccess);
   if (setup.placeMemory) setup.placeMemory();
 
   RunResult result;
@@ -60,6 +60,7 @@ RunResult runProgram(const RunSetup& setup) {
   if (setup.snapshotMemory) result.memoryAfter = memorySnapshot();
   result.memoryWrites = memoryWrites();
   result.openFiles = openFileCount();
+  result.consoleAccesses = terminalAccesses();
   return result;
 }
 

@@ -27,9 +27,10 @@ constexpr std::uint8_t kConsoleStartColor = 7;
 
 // Input comes from script; once it is used up the console reports the end of input.
 void terminalScript(const std::string& script);
-// The break key is pressed after this many console accesses (writes and character reads);
-// negative: never.
-void terminalBreakAfter(long accesses);
+// The break key is pressed during the n-th console access (writes and character reads counted
+// from 1; 0: before the program starts; negative: never). A read during which it is pressed
+// reports the break; a write still completes.
+void terminalBreakAt(long access);
 const Screen& terminalScreen();
 std::uint8_t terminalColor();
 long terminalAccesses();
@@ -89,7 +90,7 @@ struct RunSetup {
   std::string answers;                 // the whole keyboard input, line ends included
   std::function<void()> placeMemory;   // fills the simulated memory before the run
   FileFaults faults;
-  long breakAfterAccesses = -1;
+  long breakAtAccess = -1;
   bool snapshotMemory = true;
 };
 
@@ -102,6 +103,7 @@ struct RunResult {
   std::vector<std::uint8_t> memoryAfter;
   std::vector<MemoryWrite> memoryWrites;
   int openFiles;  // file handles still open when the program ended
+  long consoleAccesses;
 };
 
 RunResult runProgram(const RunSetup& setup);

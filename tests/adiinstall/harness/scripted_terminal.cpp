@@ -12,7 +12,7 @@ namespace {
 std::string script;
 std::size_t scriptPosition = 0;
 long readsAfterEnd = 0;
-long breakAfter = -1;
+long breakAt = -1;
 long accesses = 0;
 bool breakPressed = false;
 std::uint8_t color = kConsoleStartColor;
@@ -29,9 +29,11 @@ void record(char c) {
   if (screen.text.size() > kScreenLimit) leaveRun(kOutputWithoutEnd);
 }
 
-void countAccess() {
+// True when the break key is pressed during this access.
+bool countAccess() {
   ++accesses;
-  if (breakAfter >= 0 && accesses >= breakAfter) breakPressed = true;
+  if (breakAt >= 0 && accesses >= breakAt) breakPressed = true;
+  return breakPressed;
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void terminalReset() {
   script.clear();
   scriptPosition = 0;
   readsAfterEnd = 0;
-  breakAfter = -1;
+  breakAt = -1;
   accesses = 0;
   breakPressed = false;
   color = kConsoleStartColor;
@@ -65,9 +67,9 @@ void terminalScript(const std::string& text) {
   scriptPosition = 0;
 }
 
-void terminalBreakAfter(long count) {
-  breakAfter = count;
-  if (breakAfter == 0) breakPressed = true;
+void terminalBreakAt(long access) {
+  breakAt = access;
+  if (breakAt == 0) breakPressed = true;
 }
 
 const Screen& terminalScreen() { return screen; }
@@ -89,8 +91,8 @@ bool terminalWrite(const char* text, std::size_t length) {
 }
 
 int terminalReadChar() {
-  if (breakPressed) return kTerminalBreak;
-  countAccess();
+  // A break while the program waits for a key ends the wait.
+  if (breakPressed || countAccess()) return kTerminalBreak;
   if (scriptPosition >= script.size()) {
     if (++readsAfterEnd > kReadsAfterEndAllowed) leaveRun(kAskedForever);
     return kTerminalEndOfInput;
