@@ -217,7 +217,7 @@ TEST(UpdateResidentDriver, CopyIsFoundThroughTheVectorNumberTypedInThisRun) {
   harness::RunSetup setup;
   setup.fileBytes = fixtures::bytesOf(d);
   setup.answers = fixtures::lines({"", "7A"}) + fixtures::enters(2 + 3 + 21);
-  setup.placeMemory = [&copy, kOldSegment] {
+  setup.placeMemory = [&copy] {
     harness::setVector(kVector, kOldSegment);
     harness::placeResidentCopy(kOldSegment, copy);
     harness::setVector(0x7A, kSegment);

@@ -61,6 +61,7 @@ constexpr std::uint32_t kMemorySize = 1u << 20;
 struct MemoryWrite {
   std::uint32_t address;
   std::uint8_t value;
+  std::uint8_t previous;  // what the address held before this write
 };
 
 std::uint32_t linearAddress(std::uint16_t segment, std::uint16_t offset);

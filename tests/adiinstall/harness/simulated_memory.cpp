@@ -93,6 +93,6 @@ std::uint8_t readMemoryByte(std::uint16_t segment, std::uint16_t offset) {
 void writeMemoryByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
   std::uint32_t address = linearAddress(segment, offset);
   touch(address);
+  programWrites.push_back(MemoryWrite{address, value, memory[address]});
   memory[address] = value;
-  programWrites.push_back(MemoryWrite{address, value});
 }
