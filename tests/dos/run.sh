@@ -29,7 +29,7 @@ if [[ ! -x $cases_tool ]]; then
   exit 1
 fi
 
-started=$(date +%s.%N)
+started=$(date +%s%N)
 
 dos_build=$host_build/dos
 cmake -S "$repo/dos" -B "$dos_build" >/dev/null
@@ -97,6 +97,6 @@ for session in "${sessions[@]}"; do
   "$cases_tool" check "$session" "$work/$session" || status=1
 done
 
-finished=$(date +%s.%N)
-printf 'DOSBox sessions: %d, wall time %.1f s\n' "${#sessions[@]}" "$(echo "$finished - $started" | bc)"
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+printf 'DOSBox sessions: %d, wall time %d.%03d s\n' "${#sessions[@]}" $((elapsed_ms / 1000)) $((elapsed_ms % 1000))
 exit $status
