@@ -55,14 +55,17 @@ bool inFourColorMode() {
 void promptByteValue(const char* prompt, std::uint16_t offset) {
   std::uint8_t stored = readImageByte(offset);
   std::uint8_t shown = inFourColorMode() ? stored % 4 : stored;
-  std::int32_t value = stored;
+  std::int32_t value;
   for (;;) {
     writeText(prompt);
     writeText(" [");
     writeNumber(shown, 3);
     writeText("]:");
     char answer[kInputLineLength + 1];
-    if (readInputLine(answer) == 0) break;
+    if (readInputLine(answer) == 0) {
+      value = stored;  // Enter keeps the stored byte, not the value shown
+      break;
+    }
     if (parseNumber(answer, &value)) break;
     writeLine("Invalid data, please retry!");
   }

@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# adiinstall in a real terminal (tmux): colours of banner, headings, prompts and typed answers,
+# prompts visible before the program waits, Ctrl-C shown once with exit code 255, a driver file
+# that cannot be opened for writing, and closed standard input.
+#   terminal_test.sh ADIINSTALL MAKE_SAMPLE_DRIVER
+set -u
+adiinstall=$1
+make_sample=$2
+
+if ! command -v tmux >/dev/null; then
+  if [ "${CI:-}" = true ]; then echo "FAIL: tmux is missing"; exit 1; fi
+  echo "SKIP: tmux is not installed"; exit 77
+fi
+
+work=$(mktemp -d)
+socket="$work/tmux.sock"
+export TMUX_TMPDIR="$work"
+chmod 755 "$work"
+# A copy every user may run: the read-only case runs as an ordinary user, who may not reach the
+# build folder.
+cp "$adiinstall" "$work/adiinstall"
+chmod 755 "$work/adiinstall"
+adiinstall="$work/adiinstall"
+passed=0
+failed=0
+trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
+
+ok() { passed=$((passed + 1)); echo "ok: $1"; }
+not_ok() { failed=$((failed + 1)); echo "FAILED: $1"; }
+check() { if eval "$2"; then ok "$1"; else not_ok "$1"; fi; }
+
+# Starts adiinstall in a fresh folder holding the sample driver, in a tmux session of its own;
+# $1 names the case, $2 is an optional prefix for the command (a user switch), $3 redirections.
+# After the program the shell prints AFTER, whose colour shows what the program left in effect.
+start() {
+  case_dir="$work/$1"
+  session=$1
+  mkdir -p "$case_dir"
+  "$make_sample" multi "$case_dir/MXDRVR.COM"
+  cp "$case_dir/MXDRVR.COM" "$case_dir/original"
+  chmod -R a+rwX "$case_dir"
+  tmux -S "$socket" new-session -d -s "$session" -x 120 -y 80 \
+    "cd '$case_dir' && ${2:-} '$adiinstall' ${3:-}; echo \"EXIT=\$?\" > '$case_dir/exit'; echo AFTER; sleep 60"
+}
+
+screen() { tmux -S "$socket" capture-pane -t "$session" -p -S -200 "$@" 2>/dev/null; }
+
+# Waits until the screen's last non-blank line ends with the text, i.e. the prompt is shown
+# and the cursor waits after it.
+wait_for_prompt() {
+  for _ in $(seq 1 100); do
+    last=$(screen | sed '/^ *$/d' | tail -n 1)
+    case "$last" in *"$1") return 0 ;; esac
+    sleep 0.05
+  done
+  echo "  timed out waiting for: $1"; echo "  last line: $last"
+  return 1
+}
+
+wait_exit() {
+  for _ in $(seq 1 100); do
+    [ -f "$case_dir/exit" ] && { cat "$case_dir/exit"; return; }
+    sleep 0.05
+  done
+  echo "EXIT=none"
+}
+
+type_line() {
+  tmux -S "$socket" send-keys -t "$session" -l "$1"
+  tmux -S "$socket" send-keys -t "$session" Enter
+}
+ctrl_c() { tmux -S "$socket" send-keys -t "$session" C-c; }
+
+ESC=$'\e'
+SGR="${ESC}\\[[0-9;]*m"
+
+# 1. A whole dialogue typed key by key.
+start dialogue
+prompts=(
+  "Enter name of driver to be modified [MXDRVR.COM]:" ""
+  "Input desired interrupt vector no [60]:" "61"
+  "Enter selection [ 0]:" "2"
+  "Enter selection [ 0]:" "2"
+  "Enter desired number of Status Lines           [  3]:" "4"
+  "Enter desired number of Screen Menu Characters [  8]:" "x"
+  "Enter desired number of Screen Menu Characters [  8]:" ""
+  "Enter desired number of Command Prompt Lines   [  4]:" ""
+)
+all_visible=true
+for ((i = 0; i < ${#prompts[@]}; i += 2)); do
+  wait_for_prompt "${prompts[i]}" || all_visible=false
+  type_line "${prompts[i + 1]}"
+done
+for _ in $(seq 1 21); do
+  wait_for_prompt "]:" || all_visible=false
+  type_line ""
+done
+check "every prompt is on the screen before the program waits" "$all_visible"
+check "dialogue ends with exit code 0" '[ "$(wait_exit)" = EXIT=0 ]'
+colored=$(screen -e)
+plain=$(screen)
+check "success line shown" 'grep -q "^AutoCAD ADI driver was successfully modified!$" <<<"$plain"'
+check "banner title in light blue" \
+  'grep -qE "^($SGR)*${ESC}\[94m($SGR)*VGA Card - AutoCAD Driver Installation Program Ver 1.7c" <<<"$colored"'
+# The second banner line is all blanks, so the capture shows only its colour change; the third
+# line goes on in the same colour.
+check "banner lines two and three in light red" \
+  'grep -A1 -E "^($SGR)*${ESC}\[91m($SGR)* *\$" <<<"$colored" | tail -n 1 | grep -q "^   Sets the display"'
+check "the four stage headings in light blue" \
+  '[ "$(grep -cE "^($SGR)*${ESC}\[94m($SGR)* *(Resolution Data|AutoShade Rendering Display Resolution|Configuration Data|Edit Screen Colors)\$" <<<"$colored")" = 4 ]'
+check "prompt in the normal colour, typed answer in bright white" \
+  'grep -qE "^($SGR)*Input desired interrupt vector no \[60\]:${ESC}\[1m61\$" <<<"$colored"'
+check "success line in bright white" \
+  'grep -qE "^${ESC}\[1mAutoCAD ADI driver was successfully modified!\$" <<<"$colored"'
+check "invalid answer asked again" 'grep -q "^Invalid data, please retry!$" <<<"$plain"'
+check "the terminal's own colours in effect after the program" \
+  'grep -qE "^(${ESC}\[(0|39|49)m)*AFTER\$" <<<"$colored"'
+expected=$(mktemp)
+cp "$case_dir/original" "$expected"
+python_free_patch() {  # offset value
+  printf "$(printf '\\%03o' "$2")" | dd of="$expected" bs=1 seek="$1" conv=notrunc status=none
+}
+python_free_patch $((0x0910)) $((0x61))  # vector
+python_free_patch $((0x0913)) 1          # AutoCAD mode 2
+python_free_patch $((0x0914)) 0          # AutoShade entry 0
+python_free_patch $((0x0915)) 1          # 256-colour AutoShade
+python_free_patch $((0x0A00)) 4          # status lines
+check "driver file holds exactly the typed edits" 'cmp -s "$expected" "$case_dir/MXDRVR.COM"'
+
+# 2. Ctrl-C at the name prompt.
+start break_name
+wait_for_prompt "Enter name of driver to be modified [MXDRVR.COM]:"
+ctrl_c
+check "Ctrl-C at the name prompt ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
+check "\"^C\" shown once" '[ "$(screen | grep -o "\^C" | wc -l)" = 1 ]'
+check "\"^C\" follows the prompt" 'screen | grep -q "^Enter name of driver to be modified \[MXDRVR.COM\]:^C$"'
+
+# 3. Ctrl-C at a later prompt, after edits: nothing is saved.
+start break_later
+wait_for_prompt "Enter name of driver to be modified [MXDRVR.COM]:"; type_line ""
+wait_for_prompt "Input desired interrupt vector no [60]:"; type_line "70"
+wait_for_prompt "Enter selection [ 0]:"; type_line "1"
+wait_for_prompt "Enter selection [ 0]:"
+ctrl_c
+check "Ctrl-C at a later prompt ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
+check "driver file unchanged after Ctrl-C" 'cmp -s "$case_dir/original" "$case_dir/MXDRVR.COM"'
+check "no stage runs after Ctrl-C" '! screen | grep -q "Configuration Data"'
+
+# 4. A driver file that cannot be opened for writing is reported as not existing. Root may write
+# any file, so the check runs as an ordinary user where the test runs as root.
+as_user=""
+if [ "$(id -u)" = 0 ]; then as_user="setpriv --reuid=65534 --regid=65534 --clear-groups"; fi
+start readonly "chmod 444 MXDRVR.COM && $as_user"
+wait_for_prompt "Enter name of driver to be modified [MXDRVR.COM]:"; type_line ""
+check "read-only driver ends with exit code 1" '[ "$(wait_exit)" = EXIT=1 ]'
+check "read-only driver reported as not existing" \
+  'screen | grep -q "^File MXDRVR.COM does not exist!$"'
+
+# 5. Closed standard input: the program ends at once, as at the end of input.
+start closed_input "" "<&-"
+check "closed standard input ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
+check "driver file unchanged with closed input" 'cmp -s "$case_dir/original" "$case_dir/MXDRVR.COM"'
+
+echo "$passed passed, $failed failed"
+[ "$failed" = 0 ]

@@ -1,0 +1,231 @@
+// The tgainfo core on a scripted platform: the names it tries, in order, under long names and
+// under DOS limits; how it reads the typed name; and how it reads the header through its buffer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "fake_platform.h"
+#include "tga_info.h"
+#include "tga_writer.h"
+
+namespace {
+
+struct Given {
+  const char* text;
+  bool typed;  // at the prompt, ended by "\n", rather than as the argument
+};
+
+int runWith(const Given& given) {
+  if (!given.typed) return runTgaInfo(given.text);
+  fake::platform.input = std::string(given.text) + "\n";
+  return runTgaInfo(nullptr);
+}
+
+std::vector<std::string> opensTried() {
+  std::vector<std::string> opens;
+  for (const std::string& entry : fake::platform.log) {
+    if (entry.rfind("open ", 0) == 0) opens.push_back(entry);
+  }
+  return opens;
+}
+
+std::vector<std::string> failedOpens(const std::string& a, const std::string& b,
+                                     const std::string& c) {
+  return {"open " + a + " failed", "open " + b + " failed", "open " + c + " failed"};
+}
+
+struct TrialCase {
+  Given given;
+  TgaNameRules rules;
+  const char* tried;  // the base of the three names tried, before ".TGA", ".WIN" and ".PIX"
+};
+
+TEST(TgaInfoCore, NameWithoutExtensionTriesItsPartsWithEachExtensionInTurn) {
+  const std::string longDirectory(70, 'D');
+  const TrialCase cases[] = {
+      {{"sunset", false}, fake::kDosNames, "SUNSET"},
+      {{"sunset", true}, fake::kDosNames, "SUNSET"},
+      {{"C:\\IMAGES\\SUNSET", false}, fake::kDosNames, "C:\\IMAGES\\SUNSET"},
+      {{"LANDSCAPES", false}, fake::kDosNames, "LANDSCAP"},
+      {{"LANDSCAPES", false}, fake::kLongNames, "LANDSCAPES"},
+      {{"c:\\pics\\landscapes", true}, fake::kDosNames, "C:\\PICS\\LANDSCAP"},
+      {{"..\\sunset", false}, fake::kDosNames, "..\\SUNSET"},
+      {{"images/sub.dir/sunset", false}, fake::kLongNames, "IMAGES/SUB.DIR/SUNSET"},
+      {{"c:sunset", false}, fake::kDosNames, "C:SUNSET"},
+      {{"", true}, fake::kDosNames, ""},
+      // Only a to z change case; the characters next to them and bytes of 128 and above do not.
+      {{"`az{@AZ[\xe4", false}, fake::kLongNames, "`AZ{@AZ[\xe4"},
+  };
+  for (const TrialCase& c : cases) {
+    SCOPED_TRACE(std::string(c.given.text) + (c.given.typed ? " typed" : " as argument"));
+    fake::reset(c.rules);
+    EXPECT_EQ(runWith(c.given), kExitFailure);
+    std::string base = c.tried;
+    EXPECT_EQ(opensTried(), failedOpens(base + ".TGA", base + ".WIN", base + ".PIX"));
+    EXPECT_EQ(fake::platform.output,
+              std::string(c.given.typed ? "File name: " : "") + "Error: cannot open file\n");
+  }
+}
+
+TEST(TgaInfoCore, DosDirectoryPartOfMoreThan65CharactersIsNotTried) {
+  std::string fits = std::string(64, 'D') + "\\SUNSET";
+  fake::reset(fake::kDosNames);
+  EXPECT_EQ(runTgaInfo(fits.c_str()), kExitFailure);
+  EXPECT_EQ(opensTried(), failedOpens(fits + ".TGA", fits + ".WIN", fits + ".PIX"));
+
+  for (const char* extension : {"", ".TGA"}) {
+    SCOPED_TRACE(extension);
+    std::string tooLong = std::string(65, 'D') + "\\SUNSET" + extension;
+    fake::reset(fake::kDosNames);
+    EXPECT_EQ(runTgaInfo(tooLong.c_str()), kExitFailure);
+    EXPECT_EQ(opensTried(), std::vector<std::string>{});
+    EXPECT_EQ(fake::platform.output,
+              *extension ? "Error: cannot open file " + tooLong + "\n" : "Error: cannot open file\n");
+  }
+}
+
+TEST(TgaInfoCore, NameWithExtensionIsTriedOnceAsItStands) {
+  for (const char* name : {"pic.tga", "sunset.", "a.b.c", "..\\landscapes.pix"}) {
+    SCOPED_TRACE(name);
+    fake::reset(fake::kDosNames);
+    EXPECT_EQ(runTgaInfo(name), kExitFailure);
+    std::string upper = name;
+    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+    EXPECT_EQ(opensTried(), std::vector<std::string>{"open " + upper + " failed"});
+    EXPECT_EQ(fake::platform.output, "Error: cannot open file " + upper + "\n");
+  }
+}
+
+TEST(TgaInfoCore, NamesBeyondThePlatformLimitAreRefusedAndShownWhole) {
+  std::string fits = std::string(75, 'N') + ".TGA";
+  std::string tooLong = "N" + fits;
+  fake::reset(fake::kDosNames);
+  runTgaInfo(fits.c_str());
+  EXPECT_EQ(opensTried(), std::vector<std::string>{"open " + fits + " failed"});
+
+  fake::reset(fake::kDosNames);
+  EXPECT_EQ(runTgaInfo(tooLong.c_str()), kExitFailure);
+  EXPECT_EQ(opensTried(), std::vector<std::string>{});
+  EXPECT_EQ(fake::platform.output, "Error: cannot open file " + tooLong + "\n");
+
+  // A typed line is measured without its line end; the next line is left unread.
+  fake::reset(fake::kDosNames);
+  fake::platform.input = fits + "\r\nNEXT.TGA\n";
+  runTgaInfo(nullptr);
+  EXPECT_EQ(opensTried(), std::vector<std::string>{"open " + fits + " failed"});
+  EXPECT_EQ(fake::platform.input.substr(fake::platform.inputPosition), "NEXT.TGA\n");
+
+  fake::reset(fake::kDosNames);
+  fake::platform.input = tooLong + "\n";
+  runTgaInfo(nullptr);
+  EXPECT_EQ(opensTried(), std::vector<std::string>{});
+  EXPECT_EQ(fake::platform.output, "File name: Error: cannot open file " + tooLong + "\n");
+
+  fake::reset(fake::kLongNames);
+  std::string hostName = std::string(300, 'N') + ".TGA";
+  runTgaInfo(hostName.c_str());
+  EXPECT_EQ(opensTried(), std::vector<std::string>{"open " + hostName + " failed"});
+}
+
+TEST(TgaInfoCore, PromptIsShownBeforeInputIsAwaited) {
+  fake::reset(fake::kDosNames);
+  fake::platform.input = "sunset\r\n";
+  runTgaInfo(nullptr);
+  ASSERT_GE(fake::platform.log.size(), 2u);
+  EXPECT_EQ(fake::platform.log[0], "write File name: ");
+  EXPECT_EQ(fake::platform.log[1], "input");
+  EXPECT_EQ(opensTried(), failedOpens("SUNSET.TGA", "SUNSET.WIN", "SUNSET.PIX"));
+}
+
+const std::string kDistinctReport =
+    "Header information for IMAGE.TGA\n"
+    "Image type: Run-Length Encoded, RGB\n"
+    "Color map origin: 258\n"
+    "Color map length: 772\n"
+    "Color map size: 24\n"
+    "X-origin of image: 1286\n"
+    "Y-origin of image: 1800\n"
+    "Width of image: 2314\n"
+    "Height of image: 2828\n"
+    "Image pixel size: 16\n";
+
+std::vector<std::uint8_t> distinctHeaderBytes() {
+  TgaHeader header{0x11, 0x01, 10, 0x0102, 0x0304, 0x18, 0x0506, 0x0708, 0x090A, 0x0B0C, 0x10, 0x28};
+  return encodeTgaHeader(header);
+}
+
+// The file operations of a run, the writes left out.
+std::vector<std::string> fileOperations() {
+  std::vector<std::string> operations;
+  for (const std::string& entry : fake::platform.log) {
+    if (entry.rfind("write ", 0) != 0 && entry != "input") operations.push_back(entry);
+  }
+  return operations;
+}
+
+bool anyWriteBeforeClose() {
+  auto close = std::find(fake::platform.log.begin(), fake::platform.log.end(), "close");
+  return std::any_of(fake::platform.log.begin(), close,
+                     [](const std::string& entry) { return entry.rfind("write ", 0) == 0; });
+}
+
+TEST(TgaInfoCore, HeaderIsReadThroughOne512ByteTransferAndTheFileClosedBeforeTheReport) {
+  std::vector<std::uint8_t> file = distinctHeaderBytes();
+  file.resize(3000, 0xEE);
+  fake::reset(fake::kDosNames);
+  fake::platform.files["IMAGE.TGA"] = file;
+  EXPECT_EQ(runTgaInfo("image.tga"), kExitSuccess);
+  EXPECT_EQ(fake::platform.output, kDistinctReport);
+  EXPECT_EQ(fileOperations(),
+            (std::vector<std::string>{"open IMAGE.TGA", "read 512 got 512", "close"}));
+  EXPECT_FALSE(anyWriteBeforeClose());
+}
+
+TEST(TgaInfoCore, HeaderDeliveredInPiecesIsReadWhole) {
+  fake::reset(fake::kDosNames);
+  fake::platform.files["IMAGE.TGA"] = distinctHeaderBytes();
+  fake::platform.largestTransfer = 1;
+  EXPECT_EQ(runTgaInfo("IMAGE.TGA"), kExitSuccess);
+  EXPECT_EQ(fake::platform.output, kDistinctReport);
+}
+
+struct ShortCase {
+  std::size_t length;
+  std::size_t largestTransfer;
+  bool failReads;
+  std::vector<std::string> operations;
+};
+
+TEST(TgaInfoCore, ShortOrUnreadableHeaderStopsAtTheFirstIncompleteField) {
+  const ShortCase cases[] = {
+      {17, 0, false, {"open IMAGE.TGA", "read 512 got 17", "read 512 got 0", "close"}},
+      // A word split across two transfers, then the end of the file inside the next word.
+      {4, 2, false, {"open IMAGE.TGA", "read 512 got 2", "read 512 got 2", "read 512 got 0", "close"}},
+      {18, 0, true, {"open IMAGE.TGA", "read 512 failed", "close"}},
+  };
+  for (const ShortCase& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::vector<std::uint8_t> file = distinctHeaderBytes();
+    file.resize(c.length);
+    fake::reset(fake::kDosNames);
+    fake::platform.files["IMAGE.TGA"] = file;
+    fake::platform.largestTransfer = c.largestTransfer;
+    fake::platform.failReads = c.failReads;
+    EXPECT_EQ(runTgaInfo("IMAGE.TGA"), kExitFailure);
+    EXPECT_EQ(fake::platform.output, "Error: invalid header in file IMAGE.TGA\n");
+    EXPECT_EQ(fileOperations(), c.operations);
+  }
+}
+
+TEST(TgaInfoCore, ReportNamesTheTrialNameThatOpened) {
+  fake::reset(fake::kDosNames);
+  fake::platform.files["C:\\PICS\\LANDSCAP.PIX"] = distinctHeaderBytes();
+  EXPECT_EQ(runTgaInfo("c:\\pics\\landscapes"), kExitSuccess);
+  EXPECT_EQ(opensTried(), (std::vector<std::string>{"open C:\\PICS\\LANDSCAP.TGA failed",
+                                                    "open C:\\PICS\\LANDSCAP.WIN failed",
+                                                    "open C:\\PICS\\LANDSCAP.PIX"}));
+  EXPECT_EQ(fake::platform.output.substr(0, fake::platform.output.find('\n')),
+            "Header information for C:\\PICS\\LANDSCAP.PIX");
+}
+
+}  // namespace

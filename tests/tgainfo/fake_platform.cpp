@@ -1,0 +1,77 @@
+// A scripted platform for running the tgainfo core inside a test.
+#include "fake_platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace fake {
+
+Platform platform;
+
+namespace {
+
+struct OpenFile {
+  const std::vector<std::uint8_t>* bytes;
+  std::size_t position;
+};
+
+std::vector<OpenFile> openFiles;
+
+}  // namespace
+
+void reset(TgaNameRules rules) {
+  platform = Platform{};
+  platform.rules = rules;
+  openFiles.clear();
+}
+
+}  // namespace fake
+
+using fake::platform;
+
+TgaNameRules platformNameRules() { return platform.rules; }
+
+void platformWrite(const char* text, std::size_t length) {
+  platform.output.append(text, length);
+  platform.log.push_back("write " + std::string(text, length));
+}
+
+int platformReadChar() {
+  platform.log.push_back("input");
+  if (platform.inputPosition == platform.input.size()) return kEndOfInput;
+  return static_cast<unsigned char>(platform.input[platform.inputPosition++]);
+}
+
+int platformOpenImage(const char* name) {
+  auto file = platform.files.find(name);
+  if (file == platform.files.end()) {
+    platform.log.push_back("open " + std::string(name) + " failed");
+    return kNoImageFile;
+  }
+  platform.log.push_back("open " + std::string(name));
+  fake::openFiles.push_back({&file->second, 0});
+  return static_cast<int>(fake::openFiles.size() - 1);
+}
+
+std::int32_t platformReadImage(int handle, std::uint8_t* buffer, std::size_t count) {
+  fake::OpenFile& file = fake::openFiles.at(static_cast<std::size_t>(handle));
+  std::size_t available = file.bytes->size() - file.position;
+  std::size_t got = std::min(count, available);
+  if (platform.largestTransfer != 0) got = std::min(got, platform.largestTransfer);
+  if (platform.failReads) {
+    platform.log.push_back("read " + std::to_string(count) + " failed");
+    return -1;
+  }
+  if (got > 0) std::memcpy(buffer, file.bytes->data() + file.position, got);
+  file.position += got;
+  platform.log.push_back("read " + std::to_string(count) + " got " + std::to_string(got));
+  return static_cast<std::int32_t>(got);
+}
+
+void platformCloseImage(int handle) {
+  fake::openFiles.at(static_cast<std::size_t>(handle)).bytes = nullptr;
+  platform.log.push_back("close");
+}
+
+void platformExit(int) { std::abort(); }

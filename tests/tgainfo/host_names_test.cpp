@@ -1,0 +1,140 @@
+// Finding the image on the host file system through the real binary: the extension trial order,
+// the name typed at the prompt, names matched without regard to case, "\" as a separator.
+#include <gtest/gtest.h>
+
+#include "tga_writer.h"
+#include "tool_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class HostNames : public ::testing::Test {
+ protected:
+  // An image whose type line tells which file was read.
+  void image(const fs::path& relative, std::uint8_t imageType = 2) {
+    fs::create_directories((scratch.path() / relative).parent_path());
+    writeBytes(scratch.path() / relative, encodeTgaHeader(distinctHeader(imageType)));
+  }
+  ToolResult run(std::vector<std::string> arguments, std::string input = "",
+                 const fs::path& within = "") {
+    return runTool({std::move(arguments), std::move(input), scratch.path() / within});
+  }
+  static std::string report(const std::string& name, const char* typeLine) {
+    return "Header information for " + name + "\n" + typeLine + kDistinctValueLines;
+  }
+  ScratchDirectory scratch;
+};
+
+constexpr const char* kRgb = "Image type: Uncompressed, RGB\n";
+constexpr const char* kGrey = "Image type: Uncompressed, Black and White\n";
+constexpr const char* kMapped = "Image type: Uncompressed, Color-Mapped\n";
+
+struct TrialCase {
+  std::vector<const char*> present;  // files in the directory; their type is 1, 2, 3 in this order
+  const char* reported;              // null when none of the candidates opens
+};
+
+TEST_F(HostNames, NameWithoutExtensionTriesTgaThenWinThenPix) {
+  const TrialCase cases[] = {
+      {{"SUNSET.PIX"}, "SUNSET.PIX"},
+      {{"SUNSET.WIN", "SUNSET.PIX"}, "SUNSET.WIN"},
+      {{"SUNSET.PIX", "SUNSET.WIN", "SUNSET.TGA"}, "SUNSET.TGA"},
+      {{"SUNSET", "SUNSET.BMP"}, nullptr},
+  };
+  for (const TrialCase& c : cases) {
+    SCOPED_TRACE(c.present.front());
+    ScratchDirectory own;
+    std::uint8_t type = 1;
+    std::string expectedType;
+    for (const char* name : c.present) {
+      writeBytes(own.path() / name, encodeTgaHeader(distinctHeader(type)));
+      if (c.reported != nullptr && std::string(name) == c.reported) {
+        expectedType = type == 1 ? kMapped : type == 2 ? kRgb : kGrey;
+      }
+      ++type;
+    }
+    ToolResult result = runTool({{"sunset"}, "", own.path()});
+    if (c.reported == nullptr) {
+      EXPECT_EQ(result.output, "Error: cannot open file\n");
+      EXPECT_EQ(result.exitCode, 1);
+    } else {
+      EXPECT_EQ(result.output, report(c.reported, expectedType.c_str()));
+      EXPECT_EQ(result.exitCode, 0);
+    }
+  }
+}
+
+TEST_F(HostNames, NameWithExtensionIsOpenedAsGivenAndOnlyThat) {
+  image("SUNSET.TGA");
+  EXPECT_EQ(run({"sunset.win"}).output, "Error: cannot open file SUNSET.WIN\n");
+  // A lone dot is an extension: no trial names are built.
+  ToolResult dot = run({"sunset."});
+  EXPECT_EQ(dot.output, "Error: cannot open file SUNSET.\n");
+  EXPECT_EQ(dot.exitCode, 1);
+  image("sunset.");
+  EXPECT_EQ(run({"sunset."}).output, report("SUNSET.", kRgb));
+}
+
+TEST_F(HostNames, LowerCaseFilesAndDirectoriesAreFoundUnderTheUpperCasedName) {
+  image("Pictures/Evening/pic.tga");
+  image("Pictures/Evening/landscapes.win", 3);
+  EXPECT_EQ(run({"pictures/evening/pic.tga"}).output, report("PICTURES/EVENING/PIC.TGA", kRgb));
+  // Long base names are used in full on the host.
+  EXPECT_EQ(run({"Pictures/Evening/landscapes"}).output,
+            report("PICTURES/EVENING/LANDSCAPES.WIN", kGrey));
+}
+
+TEST_F(HostNames, BackslashSeparatesDirectoriesAndKeepsParentDotsOutOfTheExtension) {
+  image("images/sunset.pix");
+  image("work/placeholder.tga");
+  EXPECT_EQ(run({"IMAGES\\SUNSET"}).output, report("IMAGES\\SUNSET.PIX", kRgb));
+  EXPECT_EQ(run({"..\\images\\sunset"}, "", "work").output, report("..\\IMAGES\\SUNSET.PIX", kRgb));
+}
+
+TEST_F(HostNames, OnlyTheFirstArgumentCounts) {
+  image("first.tga");
+  image("second.tga", 3);
+  ToolResult result = run({"first.tga", "second.tga"}, "second.tga\n");
+  EXPECT_EQ(result.output, report("FIRST.TGA", kRgb));
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST_F(HostNames, DirectoriesAreNotImages) {
+  fs::create_directory(scratch.path() / "folder.tga");
+  fs::create_directory(scratch.path() / "album.tga");
+  image("album.win");
+  EXPECT_EQ(run({"folder.tga"}).output, "Error: cannot open file FOLDER.TGA\n");
+  EXPECT_EQ(run({"album"}).output, report("ALBUM.WIN", kRgb));
+}
+
+struct PromptCase {
+  const char* input;
+  const char* output;  // after the prompt
+  int exitCode;
+};
+
+TEST_F(HostNames, WithoutArgumentTheNameIsReadAfterThePrompt) {
+  image("sunset.tga");
+  image(".tga", 3);
+  const PromptCase cases[] = {
+      {"sunset\n", "Header information for SUNSET.TGA\n", 0},
+      {"sunset.tga\r\n", "Header information for SUNSET.TGA\n", 0},
+      {"sunset", "Header information for SUNSET.TGA\n", 0},
+      {"sunset\nother.tga\n", "Header information for SUNSET.TGA\n", 0},
+      // An empty line and the end of input alike give the bare extensions.
+      {"\n", "Header information for .TGA\n", 0},
+      {"", "Header information for .TGA\n", 0},
+      {"missing.tga\n", "Error: cannot open file MISSING.TGA\n", 1},
+  };
+  for (const PromptCase& c : cases) {
+    SCOPED_TRACE(c.input);
+    ToolResult result = run({}, c.input);
+    std::string expected = std::string("File name: ") + c.output;
+    EXPECT_EQ(result.output.substr(0, expected.size()), expected);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+  }
+  EXPECT_EQ(run({}, "sunset\n").output, "File name: " + report("SUNSET.TGA", kRgb));
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+// Images are opened for reading only: a file without write permission is reported, a file
+// without read permission is refused. As root, permission bits do not bind, so the program is run
+// as the unprivileged user (65534) then, from a copy in a directory that user can read.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "tga_writer.h"
+#include "tool_runner.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(TgaInfoReadOnly, FileWithoutWritePermissionIsReportedAndUnreadableFileIsRefused) {
+  ScratchDirectory scratch("/tmp");
+  fs::path binary = scratch.path() / "tgainfo";
+  fs::copy_file(TGAINFO_BINARY, binary);
+  fs::permissions(binary, fs::perms(0755));
+  writeBytes(scratch.path() / "locked.tga", encodeTgaHeader(distinctHeader(2)));
+  writeBytes(scratch.path() / "hidden.tga", encodeTgaHeader(distinctHeader(2)));
+  fs::permissions(scratch.path() / "locked.tga", fs::perms(0444));
+  fs::permissions(scratch.path() / "hidden.tga", fs::perms(0000));
+
+  for (bool asNobody : {false, true}) {
+    SCOPED_TRACE(asNobody ? "as user 65534" : "as the test's user");
+    ToolResult locked = runTool({{"LOCKED.TGA"}, "", scratch.path(), binary.string(), asNobody});
+    EXPECT_EQ(locked.output, std::string("Header information for LOCKED.TGA\n") +
+                                 "Image type: Uncompressed, RGB\n" + kDistinctValueLines);
+    EXPECT_EQ(locked.exitCode, 0);
+  }
+
+  // Only an unprivileged user is kept from reading; root reads a file of mode 0000.
+  bool privileged = geteuid() == 0;
+  ToolResult hidden = runTool({{"hidden.tga"}, "", scratch.path(), binary.string(), privileged});
+  EXPECT_EQ(hidden.output, "Error: cannot open file HIDDEN.TGA\n");
+  EXPECT_EQ(hidden.exitCode, 1);
+}
+
+}  // namespace

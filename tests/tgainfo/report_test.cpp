@@ -1,0 +1,84 @@
+// The report of the real binary for headers built from named fields: every image type line, the
+// signed printing of one- and two-byte fields, and the failures of short files and type 0.
+#include <gtest/gtest.h>
+
+#include "tga_writer.h"
+#include "tool_runner.h"
+
+namespace {
+
+ToolResult reportFor(const std::vector<std::uint8_t>& fileBytes) {
+  ScratchDirectory scratch;
+  writeBytes(scratch.path() / "IMAGE.TGA", fileBytes);
+  return runTool({{"IMAGE.TGA"}, "", scratch.path()});
+}
+
+struct TypeCase {
+  int imageType;
+  const char* line;  // empty when the type has no line
+};
+
+TEST(TgaInfoReport, PrintsTheLineOfEachImageTypeAndTheValuesInOrder) {
+  const TypeCase cases[] = {
+      {1, "Image type: Uncompressed, Color-Mapped\n"},
+      {2, "Image type: Uncompressed, RGB\n"},
+      {3, "Image type: Uncompressed, Black and White\n"},
+      {9, "Image type: Run-Length Encoded, Color-Mapped\n"},
+      {10, "Image type: Run-Length Encoded, RGB\n"},
+      {11, "Image type: Compressed, Black and White\n"},
+      {4, ""}, {5, ""}, {8, ""}, {12, ""}, {200, ""}, {255, ""},
+  };
+  for (const TypeCase& c : cases) {
+    SCOPED_TRACE("imageType " + std::to_string(c.imageType));
+    ToolResult result =
+        reportFor(encodeTgaHeader(distinctHeader(static_cast<std::uint8_t>(c.imageType))));
+    EXPECT_EQ(result.output,
+              std::string("Header information for IMAGE.TGA\n") + c.line + kDistinctValueLines);
+    EXPECT_EQ(result.exitCode, 0);
+  }
+}
+
+TEST(TgaInfoReport, PrintsOneByteFieldsAsSigned8BitAndWordsAsSigned16Bit) {
+  TgaHeader header{};
+  header.imageType = 2;
+  header.colorMapOrigin = 65535;
+  header.colorMapLength = 32768;
+  header.colorMapEntrySize = 200;
+  header.xOrigin = 32767;
+  header.yOrigin = 128;
+  header.imageWidth = 40000;
+  header.imageHeight = 0;
+  header.pixelDepth = 128;
+  ToolResult result = reportFor(encodeTgaHeader(header));
+  EXPECT_EQ(result.output,
+            "Header information for IMAGE.TGA\n"
+            "Image type: Uncompressed, RGB\n"
+            "Color map origin: -1\n"
+            "Color map length: -32768\n"
+            "Color map size: -56\n"
+            "X-origin of image: 32767\n"
+            "Y-origin of image: 128\n"
+            "Width of image: -25536\n"
+            "Height of image: 0\n"
+            "Image pixel size: -128\n");
+  EXPECT_EQ(result.exitCode, 0);
+}
+
+TEST(TgaInfoReport, TypeZeroStopsAfterItsLineWithExitCode1) {
+  ToolResult result = reportFor(encodeTgaHeader(distinctHeader(0)));
+  EXPECT_EQ(result.output, "Header information for IMAGE.TGA\nNo image data included\n");
+  EXPECT_EQ(result.exitCode, 1);
+}
+
+TEST(TgaInfoReport, FileShorterThanTheHeaderIsAnInvalidHeader) {
+  std::vector<std::uint8_t> whole = encodeTgaHeader(distinctHeader(2));
+  // Empty, inside the first byte field, inside the first word, and one byte short.
+  for (std::size_t length : {0, 1, 4, 17}) {
+    SCOPED_TRACE("length " + std::to_string(length));
+    ToolResult result = reportFor({whole.begin(), whole.begin() + static_cast<long>(length)});
+    EXPECT_EQ(result.output, "Error: invalid header in file IMAGE.TGA\n");
+    EXPECT_EQ(result.exitCode, 1);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// Host-side TGA writer behind the sample image and the test fixtures.
+#include "tga_writer.h"
+
+#include <fstream>
+
+namespace {
+
+void appendWord(std::vector<std::uint8_t>* out, std::uint16_t value) {
+  out->push_back(static_cast<std::uint8_t>(value & 0xFF));
+  out->push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+void appendPixel(const RgbPixel& pixel, std::vector<std::uint8_t>* out) {
+  out->push_back(pixel.blue);
+  out->push_back(pixel.green);
+  out->push_back(pixel.red);
+}
+
+bool samePixel(const RgbPixel& a, const RgbPixel& b) {
+  return a.red == b.red && a.green == b.green && a.blue == b.blue;
+}
+
+constexpr std::size_t kMaxPacketPixels = 128;
+
+std::size_t runLengthAt(const std::vector<RgbPixel>& row, std::size_t start) {
+  std::size_t length = 1;
+  while (start + length < row.size() && length < kMaxPacketPixels &&
+         samePixel(row[start + length], row[start])) {
+    ++length;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> encodeTgaHeader(const TgaHeader& header) {
+  std::vector<std::uint8_t> out;
+  out.push_back(header.idLength);
+  out.push_back(header.colorMapType);
+  out.push_back(header.imageType);
+  appendWord(&out, header.colorMapOrigin);
+  appendWord(&out, header.colorMapLength);
+  out.push_back(header.colorMapEntrySize);
+  appendWord(&out, header.xOrigin);
+  appendWord(&out, header.yOrigin);
+  appendWord(&out, header.imageWidth);
+  appendWord(&out, header.imageHeight);
+  out.push_back(header.pixelDepth);
+  out.push_back(header.imageDescriptor);
+  return out;
+}
+
+void appendRunLengthRow(const std::vector<RgbPixel>& row, std::vector<std::uint8_t>* out) {
+  std::size_t i = 0;
+  while (i < row.size()) {
+    std::size_t run = runLengthAt(row, i);
+    if (run >= 2) {
+      out->push_back(static_cast<std::uint8_t>(0x80 | (run - 1)));
+      appendPixel(row[i], out);
+      i += run;
+      continue;
+    }
+    std::size_t rawEnd = i + 1;
+    while (rawEnd < row.size() && rawEnd - i < kMaxPacketPixels && runLengthAt(row, rawEnd) < 2) {
+      ++rawEnd;
+    }
+    out->push_back(static_cast<std::uint8_t>(rawEnd - i - 1));
+    for (; i < rawEnd; ++i) appendPixel(row[i], out);
+  }
+}
+
+bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(file);
+}

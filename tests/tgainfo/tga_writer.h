@@ -1,0 +1,26 @@
+// Host-side TGA writer behind the sample image and the test fixtures: header bytes from named
+// fields, and run-length encoding of 24-bit pixel rows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tga_header.h"
+
+struct RgbPixel {
+  std::uint8_t red;
+  std::uint8_t green;
+  std::uint8_t blue;
+};
+
+// The 18 header bytes in file order, two-byte fields little-endian.
+std::vector<std::uint8_t> encodeTgaHeader(const TgaHeader& header);
+
+// One row of 24-bit pixels as run-length packets (runs of 2 or more repeated pixels as run
+// packets, the rest as raw packets, at most 128 pixels a packet), appended to out. Pixels are
+// stored blue, green, red.
+void appendRunLengthRow(const std::vector<RgbPixel>& row, std::vector<std::uint8_t>* out);
+
+// Writes the bytes to a new or truncated file. Returns false on any failure.
+bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

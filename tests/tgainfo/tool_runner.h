@@ -1,0 +1,51 @@
+// Runs the real tgainfo binary for the tests: arguments, standard input, working directory and,
+// optionally, the unprivileged user; captures standard output, standard error and the exit code.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tga_header.h"
+
+struct ToolRun {
+  std::vector<std::string> arguments;
+  std::string input;  // standard input, ended after these bytes
+  std::filesystem::path directory;
+  std::string binary = TGAINFO_BINARY;
+  bool asNobody = false;  // through setpriv as user and group 65534, when the tests run as root
+  // tgainfo writes nothing to standard error; anything there (a sanitizer's report, say) fails
+  // the test unless the program run is another one.
+  bool errorsExpected = false;
+};
+
+struct ToolResult {
+  std::string output;
+  std::string errors;
+  int exitCode;  // the exit status, or minus the signal that ended the program
+};
+
+ToolResult runTool(const ToolRun& run);
+
+// A fresh directory that everyone may enter and read, removed with everything in it at the end.
+class ScratchDirectory {
+ public:
+  explicit ScratchDirectory(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+// Header fields with a different value in every field and in both bytes of every word, so that a
+// field read from the wrong offset or in the wrong byte order shows in the report.
+TgaHeader distinctHeader(std::uint8_t imageType);
+
+// The report's eight value lines for distinctHeader.
+extern const char* const kDistinctValueLines;

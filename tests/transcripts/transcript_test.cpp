@@ -1,0 +1,106 @@
+// Runs every transcript case against the real adiinstall binary: the screen byte for byte, the
+// exit code, the driver file afterwards, and no file created or left behind.
+#include <cstdio>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "driver_builder.h"
+#include "run_program.h"
+#include "transcript_cases.h"
+
+// Cases are named by their id in test names and messages.
+void PrintTo(const TranscriptCase& c, std::ostream* out) { *out << c.id; }
+
+namespace {
+
+// The offsets at which two files differ, for a readable failure message.
+std::string differences(const std::vector<unsigned char>& actual,
+                        const std::vector<std::uint8_t>& expected) {
+  std::string text;
+  if (actual.size() != expected.size()) {
+    text += "size " + std::to_string(actual.size()) + " instead of " +
+            std::to_string(expected.size()) + "; ";
+  }
+  int shown = 0;
+  for (std::size_t i = 0; i < actual.size() && i < expected.size() && shown < 8; ++i) {
+    if (actual[i] == expected[i]) continue;
+    char line[64];
+    std::snprintf(line, sizeof line, "offset 0x%04zX: %02X instead of %02X; ", i, actual[i],
+                  expected[i]);
+    text += line;
+    ++shown;
+  }
+  return text;
+}
+
+class Transcript : public testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(Transcript, ScreenExitCodeAndDriverFile) {
+  const TranscriptCase& c = GetParam();
+  std::string folder = makeScratchFolder();
+  ASSERT_FALSE(folder.empty());
+  std::vector<std::string> before;
+  if (!c.driverName.empty()) {
+    ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
+    before.push_back(c.driverName);
+  }
+
+  ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, c.answers);
+
+  EXPECT_EQ(run.output, c.expectedScreen) << c.title;
+  EXPECT_EQ(run.exitCode, c.expectedExitCode) << c.title;
+  EXPECT_EQ(folderEntries(folder), before) << "files in the folder after the run";
+  if (!c.driverName.empty()) {
+    std::vector<unsigned char> after = readFileBytes(folder + "/" + c.driverName);
+    EXPECT_EQ(differences(after, c.driverAfter), "") << c.title;
+    std::remove((folder + "/" + c.driverName).c_str());
+  }
+  rmdir(folder.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(transcriptCases()),
+                         [](const testing::TestParamInfo<TranscriptCase>& info) {
+                           return info.param.id;
+                         });
+
+// The arguments of the command line change nothing.
+TEST(CommandLine, ArgumentsAreIgnored) {
+  TranscriptCase c = transcriptCases().front();
+  std::string folder = makeScratchFolder();
+  ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
+  ProgramRun run = runProgram(ADIINSTALL_PATH, {"OTHER.COM", "/x"}, folder, c.answers);
+  EXPECT_EQ(run.output, c.expectedScreen);
+  EXPECT_EQ(run.exitCode, 0);
+  std::remove((folder + "/" + c.driverName).c_str());
+  rmdir(folder.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// Only a plain file is a driver: a folder or a FIFO of the name fails like a missing file, and
+// the program never waits on a FIFO.
+TEST(DriverName, FolderOrFifoIsNoDriver) {
+  const std::string screen =
+      "\n\n"
+      "VGA Card - AutoCAD Driver Installation Program Ver 1.7c                  \n"
+      "                                                                         \n"
+      "   Sets the display driver's modes and colours, in its file and in memory\n"
+      "\nEnter name of driver to be modified [MXDRVR.COM]:"
+      "\nFile PIPE does not exist!\n"
+      "Please re-run this program with a different driver name.\n";
+  std::string folder = makeScratchFolder();
+  ASSERT_EQ(mkfifo((folder + "/PIPE").c_str(), 0600), 0);
+  ASSERT_EQ(mkdir((folder + "/PIPE.com").c_str(), 0700), 0);
+  ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, "PIPE\n");
+  EXPECT_EQ(run.output, screen);
+  EXPECT_EQ(run.exitCode, 1);
+  rmdir((folder + "/PIPE.com").c_str());
+  unlink((folder + "/PIPE").c_str());
+  rmdir(folder.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+// Entry point of tgainfo on a POSIX host: the first argument is the image name; further
+// arguments are ignored.
+#include "tga_info.h"
+#include "tga_platform.h"
+
+int main(int argc, char** argv) { platformExit(runTgaInfo(argc > 1 ? argv[1] : nullptr)); }

@@ -1,0 +1,71 @@
+// Image file names: upper-casing, the split into drive, directory, base name and extension, and
+// the names tried when a name has no extension.
+#include "tga_names.h"
+
+const char* const kTrialExtensions[kTrialExtensionCount] = {".TGA", ".WIN", ".PIX"};
+
+namespace {
+
+std::size_t atMost(std::size_t value, std::size_t limit) { return value < limit ? value : limit; }
+
+bool isDirectorySeparator(char character) { return character == '\\' || character == '/'; }
+
+char* appendPart(char* out, const char* part, std::size_t length) {
+  for (std::size_t i = 0; i < length; ++i) *out++ = part[i];
+  return out;
+}
+
+}  // namespace
+
+std::size_t textLength(const char* text) {
+  std::size_t length = 0;
+  while (text[length] != '\0') ++length;
+  return length;
+}
+
+TgaNameRules clampNameRules(TgaNameRules rules) {
+  rules.nameLimit = atMost(rules.nameLimit, kNameCapacity);
+  rules.directoryLimit = atMost(rules.directoryLimit, kNameCapacity);
+  rules.baseNameLimit = atMost(rules.baseNameLimit, kNameCapacity);
+  return rules;
+}
+
+void upperCaseName(char* name) {
+  for (; *name != '\0'; ++name) {
+    if (*name >= 'a' && *name <= 'z') *name = static_cast<char>(*name - 'a' + 'A');
+  }
+}
+
+TgaNameParts splitName(const char* name, const TgaNameRules& rules) {
+  std::size_t length = textLength(name);
+  TgaNameParts parts{};
+  parts.driveLength = (length >= 2 && name[1] == ':') ? 2 : 0;
+
+  // The directory runs to the last separator; the file part after it is searched for the dot,
+  // so that dots inside directory names ("..\SUNSET") do not count as an extension.
+  std::size_t filePartStart = parts.driveLength;
+  for (std::size_t i = parts.driveLength; i < length; ++i) {
+    if (isDirectorySeparator(name[i])) filePartStart = i + 1;
+  }
+  parts.directoryStart = parts.driveLength;
+  parts.directoryLength = filePartStart - parts.driveLength;
+
+  std::size_t extensionStart = length;
+  for (std::size_t i = filePartStart; i < length; ++i) {
+    if (name[i] == '.') extensionStart = i;
+  }
+  parts.extensionStart = extensionStart;
+  parts.extensionLength = length - extensionStart;
+  parts.baseStart = filePartStart;
+  parts.baseLength = atMost(extensionStart - filePartStart, rules.baseNameLimit);
+  return parts;
+}
+
+void buildCandidateName(const char* name, const TgaNameParts& parts, const char* extension,
+                        char* candidate) {
+  char* out = appendPart(candidate, name, parts.driveLength);
+  out = appendPart(out, name + parts.directoryStart, parts.directoryLength);
+  out = appendPart(out, name + parts.baseStart, parts.baseLength);
+  out = appendPart(out, extension, textLength(extension));
+  *out = '\0';
+}

@@ -1,0 +1,47 @@
+// Image file names: upper-casing, the split into drive, directory, base name and extension, and
+// the names tried when a name has no extension.
+#pragma once
+
+#include <cstddef>
+
+#include "tga_platform.h"
+
+// Room for a name in characters. A platform's limits larger than this are taken as this; a longer
+// name is kept only as far as this room goes, to be shown in its message.
+constexpr std::size_t kNameCapacity = 4095;
+
+// Room for a name tried with an extension: drive, directory and base name are parts of the
+// name, so a tried name is at most four characters longer.
+constexpr std::size_t kCandidateCapacity = kNameCapacity + 4;
+
+// The extensions tried, in this order, for a name without one.
+constexpr int kTrialExtensionCount = 3;
+extern const char* const kTrialExtensions[kTrialExtensionCount];
+
+// Positions and lengths of the parts within a name. The base name length is already cut to the
+// platform's limit.
+struct TgaNameParts {
+  std::size_t driveLength;
+  std::size_t directoryStart;
+  std::size_t directoryLength;
+  std::size_t baseStart;
+  std::size_t baseLength;
+  std::size_t extensionStart;
+  std::size_t extensionLength;
+};
+
+// Characters before the terminating zero.
+std::size_t textLength(const char* text);
+
+// The platform's limits, each clamped to kNameCapacity.
+TgaNameRules clampNameRules(TgaNameRules rules);
+
+// Turns the letters a to z into A to Z; every other character stays as it is.
+void upperCaseName(char* name);
+
+TgaNameParts splitName(const char* name, const TgaNameRules& rules);
+
+// Writes drive, directory, base name and extension, then a terminating zero, into candidate,
+// which has room for kCandidateCapacity characters and the zero.
+void buildCandidateName(const char* name, const TgaNameParts& parts, const char* extension,
+                        char* candidate);

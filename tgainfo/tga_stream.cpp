@@ -1,0 +1,35 @@
+// A read-only byte stream over an opened image file, buffered in 512 bytes of the tool's own.
+#include "tga_stream.h"
+
+#include "tga_platform.h"
+
+namespace {
+
+bool refill(TgaStream* stream) {
+  if (stream->exhausted) return false;
+  std::int32_t got = platformReadImage(stream->handle, stream->buffer, kStreamBufferSize);
+  if (got <= 0) {
+    stream->exhausted = true;
+    return false;
+  }
+  stream->filled = static_cast<std::size_t>(got);
+  stream->position = 0;
+  return true;
+}
+
+}  // namespace
+
+void attachStream(TgaStream* stream, int handle) {
+  stream->handle = handle;
+  stream->filled = 0;
+  stream->position = 0;
+  stream->exhausted = false;
+}
+
+bool readStreamItem(TgaStream* stream, std::uint8_t* item, std::size_t width) {
+  for (std::size_t i = 0; i < width; ++i) {
+    if (stream->position == stream->filled && !refill(stream)) return false;
+    item[i] = stream->buffer[stream->position++];
+  }
+  return true;
+}
