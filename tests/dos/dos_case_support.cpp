@@ -33,6 +33,11 @@ void writeText(const std::string& path, const std::string& text) {
 
 void makeFolder(const std::string& path) { mkdir(path.c_str(), 0755); }
 
+bool fileExists(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0;
+}
+
 std::string dosLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";

@@ -18,6 +18,7 @@ std::string readText(const std::string& path);
 void writeFile(const std::string& path, const Bytes& bytes);
 void writeText(const std::string& path, const std::string& text);
 void makeFolder(const std::string& path);
+bool fileExists(const std::string& path);
 
 // Answer lines as a DOS text file: CR LF after each line.
 std::string dosLines(const std::vector<std::string>& lines);
@@ -72,3 +73,6 @@ struct SessionCase {
 };
 
 std::vector<SessionCase> residentSession();
+std::vector<SessionCase> transcriptSession();
+std::vector<std::string> hostOnlyTranscripts();  // transcripts that DOS cannot run
+std::vector<SessionCase> tgainfoSession();

@@ -9,7 +9,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: dos_cases prepare|check resident FOLDER\n");
+  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo FOLDER\n");
   return 2;
 }
 
@@ -23,6 +23,10 @@ int main(int argc, char** argv) {
   std::vector<SessionCase> cases;
   if (session == "resident") {
     cases = residentSession();
+  } else if (session == "transcripts") {
+    cases = transcriptSession();
+  } else if (session == "tgainfo") {
+    cases = tgainfoSession();
   } else {
     return usage();
   }
@@ -50,5 +54,10 @@ int main(int argc, char** argv) {
     if (!result.failures.empty()) ++failed;
   }
   std::printf("%s: %zu cases, %d failed\n", session.c_str(), cases.size(), failed);
+  if (session == "transcripts") {
+    std::string skipped;
+    for (const std::string& id : hostOnlyTranscripts()) skipped += " " + id;
+    if (!skipped.empty()) std::printf("transcripts for the host only, not run on DOS:%s\n", skipped.c_str());
+  }
   return failed == 0 ? 0 : 1;
 }

@@ -34,7 +34,7 @@ started=$(date +%s%N)
 dos_build=$host_build/dos
 cmake -S "$repo/dos" -B "$dos_build" >/dev/null
 cmake --build "$dos_build" 2>&1 | grep -E '\.COM:|[Ee]rror|[Ww]arning' || true
-for program in ADIINST.COM; do
+for program in ADIINST.COM TGAINFO.COM; do
   [[ -f $dos_build/$program ]] || { echo "FAIL: $program was not built"; exit 1; }
 done
 
@@ -48,7 +48,7 @@ nasm -f bin -o "$work/helpers/DUMPRES.COM" "$here/dump_resident.asm"
 prepare_session() {
   local folder=$work/$1
   mkdir -p "$folder"
-  cp "$dos_build/ADIINST.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$folder/"
+  cp "$dos_build/ADIINST.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$folder/"
   "$cases_tool" prepare "$1" "$folder"
   local image
   for image in "$folder"/*/*.IMG; do
@@ -83,7 +83,7 @@ CONF
     timeout -k 3 90 dosbox -conf "$work/$1.conf" -noconsole -exit >"$work/$1.log" 2>&1 || true
 }
 
-sessions=(resident)
+sessions=(resident transcripts tgainfo)
 for session in "${sessions[@]}"; do prepare_session "$session"; done
 for session in "${sessions[@]}"; do run_session "$session" & done
 wait
