@@ -33,6 +33,7 @@ constexpr std::uint16_t kEnterKey = 0x1C0D;
 constexpr std::uint16_t kBackspaceKey = 0x0E08;
 constexpr std::uint16_t kCtrlCKey = 0x2E03;
 constexpr std::uint16_t kSnapshotMarker = 0xFFFF;  // the test runner dumps the screen here
+constexpr std::uint16_t kCtrlBreakSignal = 0xFFFE;  // the test runner raises int 1Bh here
 std::vector<std::uint16_t> typed(const std::string& text);
 Bytes keyFile(const std::vector<std::uint16_t>& keys);
 

@@ -299,6 +299,7 @@ SessionCase keyboardCase() {
 }
 
 // Ctrl-C at the AutoCAD menu: "^C" once, right after the prompt, exit code 255, file unchanged.
+// Every case's exit code text also shows that the program put back the int 1Bh vector.
 SessionCase ctrlCCase() {
   SessionCase session;
   session.folder = "CTRLC";
@@ -335,6 +336,35 @@ SessionCase ctrlCCase() {
   return session;
 }
 
+// Ctrl-Break at the vector prompt, seen only through the program's int 1Bh handler: the Enter
+// typed after it is not taken as an answer.
+SessionCase ctrlBreakCase() {
+  SessionCase session;
+  session.folder = "CTRLBRK";
+  DriverDescription driver = multiDriver(0x60);
+  session.prepare = [driver](const std::string& folderPath, std::string& batch) {
+    writeFile(folderPath + "/DRV.IMG", driverImage(driver));
+    std::vector<std::uint16_t> keys = typed("DRV.COM");
+    keys.push_back(kEnterKey);
+    keys.push_back(kSnapshotMarker);
+    keys.push_back(kCtrlBreakSignal);
+    keys.push_back(kEnterKey);
+    writeFile(folderPath + "/KEYS.BIN", keyFile(keys));
+    batch += "cd \\CTRLBRK\r\nC:\\TESTRUN.COM C:\\ADIINST.COM\r\ncd \\\r\n";
+  };
+  session.check = [driver](const std::string& folderPath, CaseResult& result) {
+    result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "255");
+    expectDriverFile(result, folderPath, {"DRV", driver});
+    Screen screen;
+    if (!loadScreen(folderPath + "/SCREEN.BIN", &screen)) {
+      result.fail("no screen after the run (SCREEN.BIN)");
+      return;
+    }
+    expectRow(result, screen, "Input desired interrupt vector no [60]:^C", {{0, 41, 7}});
+  };
+  return session;
+}
+
 }  // namespace
 
 std::vector<SessionCase> residentSession() {
@@ -346,6 +376,7 @@ std::vector<SessionCase> residentSession() {
   session.push_back(toSessionCase(cases[1]));
   session.push_back(keyboardCase());
   session.push_back(ctrlCCase());
+  session.push_back(ctrlBreakCase());
   for (std::size_t i = 2; i < cases.size(); ++i) session.push_back(toSessionCase(cases[i]));
   return session;
 }

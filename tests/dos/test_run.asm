@@ -5,19 +5,24 @@
 ;   SCREEN.BIN  the text screen after the program ended: 80 x 25 cells of character and
 ;               attribute, 4000 bytes;
 ;   SNAPn.BIN   the screen at the n-th marker of KEYS.BIN (n = 1 to 9).
+; EXIT.TXT also says " int 1Bh not restored" when the program left the Ctrl-Break vector changed
+; (the runner then restores it, so that the session goes on).
 ; Before the program starts the screen is cleared to grey on blue, so that a program keeping the
 ; background leaves every attribute's high nibble at 1.
 ; KEYS.BIN, when present, holds the keys to type, one little-endian word each (scan code in the
 ; high byte, character in the low byte), and the marker word FFFFh where a screen snapshot is
 ; to be taken. The keys are pushed into the BIOS keyboard buffer (int 16h AH=05h) whenever the
 ; program calls int 16h and the buffer has room; a marker waits until the program has taken
-; every key before it and waits for the next one.
+; every key before it and waits for the next one. The word FFFEh raises int 1Bh there, as the
+; BIOS does for Ctrl-Break (the key word 0000h that the BIOS would also buffer is left out, so
+; that only the program's int 1Bh handler can notice it).
 ; Standard input and output are left to the program, so that the batch file can redirect them.
         cpu     386
         org     100h
 
 kMaxKeys        equ     1024
 kMarker         equ     0FFFFh
+kCtrlBreak      equ     0FFFEh
 kCtrlC          equ     2E03h
 kScreenBytes    equ     80 * 25 * 2
 
@@ -45,6 +50,12 @@ start:
         mov     byte [hooked], 1
 
 .exec:
+        mov     ax, 351Bh
+        int     21h
+        mov     [breakVector], bx
+        mov     [breakVector + 2], es
+        push    cs
+        pop     es
         mov     [execBlock + 4], cs
         mov     [execBlock + 8], cs
         mov     [execBlock + 12], cs
@@ -72,6 +83,23 @@ start:
         pop     ds
 
 .record:
+        mov     ax, 351Bh
+        int     21h
+        cmp     bx, [breakVector]
+        jne     .breakVectorChanged
+        mov     ax, es
+        cmp     ax, [breakVector + 2]
+        je      .breakVectorKept
+.breakVectorChanged:
+        mov     byte [breakVectorLeft], 1
+        push    ds
+        lds     dx, [breakVector]
+        mov     ax, 251Bh
+        int     21h
+        pop     ds
+.breakVectorKept:
+        push    cs
+        pop     es
         call    writeExitCode
         mov     dx, screenName
         call    writeScreen
@@ -189,8 +217,13 @@ writeExitCode:
         add     al, '0'
         stosb
         cmp     byte [keysRanOut], 0
-        je      .write
+        je      .vector
         mov     si, ranOutText
+        call    copyText
+.vector:
+        cmp     byte [breakVectorLeft], 0
+        je      .write
+        mov     si, vectorLeftText
         call    copyText
 .write:
         mov     dx, exitName
@@ -293,6 +326,8 @@ topUp:
         mov     cx, [keyScript + bx]
         cmp     cx, kMarker
         je      .marker
+        cmp     cx, kCtrlBreak
+        je      .ctrlBreak
         mov     ah, 05h
         call    callOldKeyboard
         test    al, al
@@ -305,6 +340,10 @@ topUp:
         inc     byte [snapshotName + 4]
         mov     dx, snapshotName
         call    writeScreen
+        inc     word [keyNext]
+        jmp     topUp
+.ctrlBreak:
+        int     1Bh
         inc     word [keyNext]
         jmp     topUp
 .exhausted:
@@ -325,20 +364,23 @@ screenName      db      "SCREEN.BIN", 0
 snapshotName    db      "SNAP0.BIN", 0
 execFailedText  db      "exec failed", 0
 ranOutText      db      " keys ran out", 0
+vectorLeftText  db      " int 1Bh not restored", 0
 
 hooked          db      0
 execFailed      db      0
 keysRanOut      db      0
+breakVectorLeft db      0
 function        db      0
 keyCount        dw      0
 keyNext         dw      0
 savedStack      dw      0
 oldKeyboard     dd      0
+breakVector     dd      0
 execBlock       dw      0, childTail, 0, 5Ch, 0, 6Ch, 0
 
 programPath     times 128 db 0
 childTail       times 130 db 0
-exitText        times 32 db 0
+exitText        times 64 db 0
 keyScript       times kMaxKeys dw 0
                 times 512 db 0
 stackTop:
