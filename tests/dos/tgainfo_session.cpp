@@ -55,6 +55,7 @@ struct TgaCase {
   std::string input;      // standard input
   std::string expectedOutput;  // "\n" line ends; the program writes CR LF
   int expectedExitCode;
+  std::string typedLine = "";  // when set: typed on the keyboard with Enter, not redirected
 };
 
 TgaHeader sunsetHeader() {
@@ -140,6 +141,9 @@ std::vector<TgaCase> tgaCases() {
        reportFor("SUNSET.TGA", kSunsetValues), 0},
       {"PROMPT", {{"SUNSET.TGA", sunset}}, "", "", "sunset\r\n",
        "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0},
+      // DOS reads the keyboard line itself and echoes it on the screen.
+      {"KEYED", {{"SUNSET.TGA", sunset}}, "", "", "",
+       "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0, "sunset"},
       {"PROMPTNL", {{"SUNSET.TGA", sunset}}, "", "", "",
        "File name: Error: cannot open file\n", 1},
       // .WIN before .PIX, the base name cut to 8 characters.
@@ -214,7 +218,15 @@ std::vector<SessionCase> tgainfoSession() {
       writeText(folderPath + "/" + (c.runIn.empty() ? "" : c.runIn + "/") + "IN.TXT", c.input);
       std::string command = "C:\\TESTRUN.COM C:\\TGAINFO.COM";
       if (!c.arguments.empty()) command += " " + c.arguments;
-      batch += "cd \\" + dosPath(runIn) + "\r\n" + command + " < IN.TXT > OUT.TXT\r\ncd \\\r\n";
+      if (c.typedLine.empty()) {
+        command += " < IN.TXT";
+      } else {
+        std::vector<std::uint16_t> keys = typed(c.typedLine);
+        keys.push_back(kEnterKey);
+        writeFile(folderPath + "/" + (c.runIn.empty() ? "" : c.runIn + "/") + "KEYS.BIN",
+                  keyFile(keys));
+      }
+      batch += "cd \\" + dosPath(runIn) + "\r\n" + command + " > OUT.TXT\r\ncd \\\r\n";
     };
     s.check = [c](const std::string& folderPath, CaseResult& result) {
       std::string runPath = folderPath + (c.runIn.empty() ? "" : "/" + c.runIn);
@@ -222,6 +234,13 @@ std::vector<SessionCase> tgainfoSession() {
                          std::to_string(c.expectedExitCode));
       result.expectEqual("output", readText(runPath + "/OUT.TXT"),
                          withCarriageReturns(c.expectedOutput));
+      if (c.typedLine.empty()) return;
+      Screen screen;
+      if (!loadScreen(runPath + "/SCREEN.BIN", &screen)) {
+        result.fail("no screen after the run (SCREEN.BIN)");
+      } else {
+        expectRow(result, screen, c.typedLine, {});  // the echo of the typed name
+      }
     };
     session.push_back(s);
   }
