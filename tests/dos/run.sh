@@ -32,11 +32,7 @@ fi
 started=$(date +%s%N)
 
 dos_build=$host_build/dos
-cmake -S "$repo/dos" -B "$dos_build" >/dev/null
-cmake --build "$dos_build" 2>&1 | grep -E '\.COM:|[Ee]rror|[Ww]arning' || true
-for program in ADIINST.COM TGAINFO.COM; do
-  [[ -f $dos_build/$program ]] || { echo "FAIL: $program was not built"; exit 1; }
-done
+bash "$repo/dos/build.sh" "$dos_build" || { echo "FAIL: the DOS build failed"; exit 1; }
 
 work=$host_build/dos-tests
 rm -rf "$work"
