@@ -1,0 +1,12 @@
+// Plumbing shared by the harness's seam implementations.
+#pragma once
+
+namespace harness {
+
+// Leaves the current guarded run with this exit code (longjmp back into runGuarded).
+[[noreturn]] void leaveRun(int exitCode);
+
+// Brings each seam back to its empty state before a run.
+void terminalReset();
+
+}  // namespace harness
