@@ -31,6 +31,7 @@ volatile std::uint8_t breakKeyPressed asm("terminal_break_key_pressed") = 0;
 volatile std::uint8_t dosShowedBreak asm("terminal_dos_showed_break") = 0;
 
 std::uint32_t savedCtrlBreakVector;
+bool ctrlBreakHooked = false;
 bool screenOutput = false;
 bool keyboardInput = false;
 std::uint8_t videoPage = 0;
@@ -112,6 +113,7 @@ std::uint32_t readVector(std::uint8_t vector) {
 }
 
 void restoreCtrlBreakVector() {
+  if (!ctrlBreakHooked) return;
   setVector(kCtrlBreakVector, static_cast<std::uint16_t>(savedCtrlBreakVector >> 16),
             static_cast<std::uint16_t>(savedCtrlBreakVector));
 }
@@ -387,6 +389,7 @@ void terminalStart() {
   // terminalExit.
   savedCtrlBreakVector = readVector(kCtrlBreakVector);
   setOwnVector(kCtrlBreakVector, terminalCtrlBreakHandler);
+  ctrlBreakHooked = true;
   setOwnVector(kDosBreakVector, terminalDosBreakHandler);
   setOwnVector(kCriticalErrorVector, terminalCriticalErrorHandler);
 }
