@@ -228,9 +228,10 @@ SessionCase toSessionCase(const ResidentCase& c) {
   return session;
 }
 
-// A dialogue typed on the keyboard, with Backspace corrections, and a look at the screen while
-// the AutoCAD menu waits and after the end: headings in colour 9, banner lines in 12, prompts in
-// 7, typed answers and the success line in 15, the blue background kept everywhere.
+// A dialogue typed on the keyboard, with Backspace corrections (also across a wrapped line), and
+// a look at the screen while the AutoCAD menu waits and after the end: headings in colour 9,
+// banner lines in 12, prompts in 7, typed answers and the success line in 15, the blue
+// background kept everywhere.
 SessionCase keyboardCase() {
   SessionCase session;
   session.folder = "KEYBOARD";
@@ -243,6 +244,9 @@ SessionCase keyboardCase() {
       keys.insert(keys.end(), k.begin(), k.end());
       if (enter) keys.push_back(kEnterKey);
     };
+    // 40 characters wrap past the end of the screen line; Backspace takes them all back.
+    type(std::string(40, 'X'), false);
+    keys.insert(keys.end(), 40, kBackspaceKey);
     type("DRV.CPM", false);
     keys.insert(keys.end(), 3, kBackspaceKey);
     type("COM");
@@ -284,6 +288,9 @@ SessionCase keyboardCase() {
       expectRow(result, menu, "                   Resolution Data", {{19, 15, 9}});
       expectRow(result, menu, "            2.  800 x 600 by  16 colors", {{0, 39, 7}});
       expectRow(result, menu, "Enter selection [ 0]:", {{0, 21, 7}});
+      for (int r = 0; r < 25; ++r) {
+        if (menu.row(r).find("XX") != std::string::npos) result.fail("erased characters still shown");
+      }
     }
     Screen end;
     if (!loadScreen(folderPath + "/SCREEN.BIN", &end)) {
