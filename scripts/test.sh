@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the host tests (with the freestanding compile of the program
-# cores), and the same under AddressSanitizer and UndefinedBehaviorSanitizer.
+# cores), the same under AddressSanitizer and UndefinedBehaviorSanitizer, and a clang build
+# with short runs of the fuzz targets.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -15,3 +16,9 @@ echo "== host tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-sanitize" -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON >/dev/null
 cmake --build "$root/build-sanitize" -j "$jobs" >/dev/null
 ctest --test-dir "$root/build-sanitize" -j "$jobs" --output-on-failure
+
+echo "== clang build: unit tests and short libFuzzer runs"
+CXX=clang++ cmake -S "$root" -B "$root/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DSANITIZE=ON -DADIINSTALL_FUZZ=ON >/dev/null
+cmake --build "$root/build-fuzz" -j "$jobs" >/dev/null
+ctest --test-dir "$root/build-fuzz" -j "$jobs" --output-on-failure

@@ -24,7 +24,7 @@ StageResult runWith(void (*stage)(), const DriverDescription& driver, const std:
 }
 
 std::string promptLine(const std::string& text, int shown, const std::string& answer) {
-  char field[8];
+  char field[12];
   std::snprintf(field, sizeof field, "%3d", shown);
   return "{7}" + text + " [" + field + "]:{15}" + answer + "\n";
 }

@@ -36,7 +36,7 @@ std::string expectedBanner(const RunResult& r) {
 
 // A byte prompt line after a line of another colour, and one right after the retry message.
 std::string prompt(const std::string& text, int shown, const std::string& answer) {
-  char field[8];
+  char field[12];
   std::snprintf(field, sizeof field, "%3d", shown);
   return "{7}" + text + " [" + field + "]:{15}" + answer + "\n";
 }
