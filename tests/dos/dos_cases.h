@@ -1,0 +1,79 @@
+// Shared pieces of the DOSBox test cases: the session folder's files, keys for the keyboard
+// buffer, screen dumps, and the record of failed checks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver_builder.h"
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Files of a session folder, by their path relative to it ("M0\\IN.TXT" style names are
+// written with "/" here and converted by the batch file's own "\").
+Bytes readFile(const std::string& path);
+std::string readText(const std::string& path);
+void writeFile(const std::string& path, const Bytes& bytes);
+void writeText(const std::string& path, const std::string& text);
+void makeFolder(const std::string& path);
+bool fileExists(const std::string& path);
+
+// Answer lines as a DOS text file: CR LF after each line.
+std::string dosLines(const std::vector<std::string>& lines);
+
+// A driver for the resident test driver's first 4096 bytes: bytes 0-2 jump to the install code
+// that follows the image, byte 3 is the driver's interrupt handler (IRET).
+DriverDescription residentTestDriver(DriverDescription driver, std::uint8_t vectorNumber);
+Bytes driverImage(const DriverDescription& driver);
+
+// Keys for the BIOS keyboard buffer: scan code in the high byte, character in the low byte.
+constexpr std::uint16_t kEnterKey = 0x1C0D;
+constexpr std::uint16_t kBackspaceKey = 0x0E08;
+constexpr std::uint16_t kCtrlCKey = 0x2E03;
+constexpr std::uint16_t kSnapshotMarker = 0xFFFF;  // the test runner dumps the screen here
+constexpr std::uint16_t kCtrlBreakSignal = 0xFFFE;  // the test runner raises int 1Bh here
+std::vector<std::uint16_t> typed(const std::string& text);
+Bytes keyFile(const std::vector<std::uint16_t>& keys);
+
+// An 80 x 25 text screen as dumped by the test runner.
+struct Screen {
+  Bytes cells;  // character, attribute, ...
+  std::string row(int r) const;
+  std::uint8_t attribute(int r, int column) const;
+};
+bool loadScreen(const std::string& path, Screen* screen);
+
+// Collects the failed checks of one case.
+struct CaseResult {
+  std::string name;
+  std::vector<std::string> failures;
+  void fail(const std::string& what) { failures.push_back(what); }
+  void expectEqual(const std::string& what, const std::string& actual, const std::string& expected);
+  void expectBytes(const std::string& what, const Bytes& actual, const Bytes& expected);
+};
+
+// Screen checks: the row that reads exactly text (blanks on the right aside) exists, and the
+// cells from each span's first column on show its foreground colour.
+struct ColorSpan {
+  int column;
+  int length;
+  std::uint8_t foreground;
+};
+void expectRow(CaseResult& result, const Screen& screen, const std::string& text,
+               const std::vector<ColorSpan>& spans);
+void expectBackground(CaseResult& result, const Screen& screen, std::uint8_t background);
+
+// One case of a DOSBox session: its folder (an 8.3 name), the files and batch lines it adds
+// before the session, and its checks afterwards. Cases of a session run in the listed order.
+struct SessionCase {
+  std::string folder;
+  std::function<void(const std::string& folderPath, std::string& batch)> prepare;
+  std::function<void(const std::string& folderPath, CaseResult& result)> check;
+};
+
+std::vector<SessionCase> residentSession();
+std::vector<SessionCase> transcriptSession();
+std::vector<std::string> hostOnlyTranscripts();  // transcripts that DOS cannot run
+std::vector<SessionCase> tgainfoSession();

@@ -1,0 +1,63 @@
+// dos_cases prepare|check SESSION FOLDER: writes the files and the batch file SESSION.BAT of a
+// DOSBox test session into FOLDER (mounted as C: in DOSBox), or checks what the session left
+// there. Prints one line per case and the failed checks; exit code 1 when a check failed.
+#include <cstdio>
+#include <cstring>
+
+#include "dos_cases.h"
+
+namespace {
+
+int usage() {
+  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo FOLDER\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return usage();
+  std::string mode = argv[1];
+  std::string session = argv[2];
+  std::string folder = argv[3];
+  std::vector<SessionCase> cases;
+  if (session == "resident") {
+    cases = residentSession();
+  } else if (session == "transcripts") {
+    cases = transcriptSession();
+  } else if (session == "tgainfo") {
+    cases = tgainfoSession();
+  } else {
+    return usage();
+  }
+
+  if (mode == "prepare") {
+    std::string batch = "@echo off\r\n";
+    for (const SessionCase& c : cases) {
+      makeFolder(folder + "/" + c.folder);
+      c.prepare(folder + "/" + c.folder, batch);
+    }
+    batch += "echo done> C:\\DONE.TXT\r\n";
+    writeText(folder + "/SESSION.BAT", batch);
+    return 0;
+  }
+  if (mode != "check") return usage();
+
+  int failed = 0;
+  for (const SessionCase& c : cases) {
+    CaseResult result;
+    result.name = c.folder;
+    c.check(folder + "/" + c.folder, result);
+    std::printf("%s %s %s\n", result.failures.empty() ? "PASS" : "FAIL", session.c_str(),
+                c.folder.c_str());
+    for (const std::string& failure : result.failures) std::printf("  %s\n", failure.c_str());
+    if (!result.failures.empty()) ++failed;
+  }
+  std::printf("%s: %zu cases, %d failed\n", session.c_str(), cases.size(), failed);
+  if (session == "transcripts") {
+    std::string skipped;
+    for (const std::string& id : hostOnlyTranscripts()) skipped += " " + id;
+    if (!skipped.empty()) std::printf("transcripts for the host only, not run on DOS:%s\n", skipped.c_str());
+  }
+  return failed == 0 ? 0 : 1;
+}

@@ -1,0 +1,248 @@
+// TGAINFO.COM in DOSBox: the name from the command tail or the prompt, the trial extensions in
+// their order with the base name cut to 8 characters, directories, DOS device names, and the
+// report with its failures and exit codes.
+#include "dos_cases.h"
+
+namespace {
+
+// The 18 header fields in file order; words are written little-endian.
+struct TgaHeader {
+  std::uint8_t idLength;
+  std::uint8_t colorMapType;
+  std::uint8_t imageType;
+  std::uint16_t colorMapOrigin;
+  std::uint16_t colorMapLength;
+  std::uint8_t colorMapEntrySize;
+  std::uint16_t xOrigin;
+  std::uint16_t yOrigin;
+  std::uint16_t imageWidth;
+  std::uint16_t imageHeight;
+  std::uint8_t pixelDepth;
+  std::uint8_t imageDescriptor;
+};
+
+Bytes encodeTgaHeader(const TgaHeader& h) {
+  Bytes bytes;
+  auto word = [&bytes](std::uint16_t value) {
+    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+  };
+  bytes.push_back(h.idLength);
+  bytes.push_back(h.colorMapType);
+  bytes.push_back(h.imageType);
+  word(h.colorMapOrigin);
+  word(h.colorMapLength);
+  bytes.push_back(h.colorMapEntrySize);
+  word(h.xOrigin);
+  word(h.yOrigin);
+  word(h.imageWidth);
+  word(h.imageHeight);
+  bytes.push_back(h.pixelDepth);
+  bytes.push_back(h.imageDescriptor);
+  return bytes;
+}
+
+struct TgaFile {
+  std::string path;  // relative to the case's folder, "/" between folders
+  Bytes bytes;
+};
+
+struct TgaCase {
+  std::string folder;
+  std::vector<TgaFile> files;
+  std::string runIn;      // subfolder to run in, "" for the case's folder
+  std::string arguments;  // command tail after the program name
+  std::string input;      // standard input
+  std::string expectedOutput;  // "\n" line ends; the program writes CR LF
+  int expectedExitCode;
+  std::string typedLine = "";  // when set: typed on the keyboard with Enter, not redirected
+};
+
+TgaHeader sunsetHeader() {
+  TgaHeader header{};
+  header.imageType = 10;
+  header.imageWidth = 160;
+  header.imageHeight = 100;
+  header.pixelDepth = 24;
+  header.imageDescriptor = 0x20;
+  return header;
+}
+
+// A different value in every field and in both bytes of every word.
+TgaHeader distinctHeader(std::uint8_t imageType) {
+  TgaHeader header{};
+  header.idLength = 0x11;
+  header.colorMapType = 0x01;
+  header.imageType = imageType;
+  header.colorMapOrigin = 0x0102;
+  header.colorMapLength = 0x0304;
+  header.colorMapEntrySize = 0x18;
+  header.xOrigin = 0x0506;
+  header.yOrigin = 0x0708;
+  header.imageWidth = 0x090A;
+  header.imageHeight = 0x0B0C;
+  header.pixelDepth = 0x10;
+  header.imageDescriptor = 0x28;
+  return header;
+}
+
+Bytes image(const TgaHeader& header) {
+  Bytes bytes = encodeTgaHeader(header);
+  for (int i = 0; i < 40; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7));
+  return bytes;
+}
+
+const std::string kSunsetValues =
+    "Image type: Run-Length Encoded, RGB\n"
+    "Color map origin: 0\n"
+    "Color map length: 0\n"
+    "Color map size: 0\n"
+    "X-origin of image: 0\n"
+    "Y-origin of image: 0\n"
+    "Width of image: 160\n"
+    "Height of image: 100\n"
+    "Image pixel size: 24\n";
+
+const std::string kDistinctValues =
+    "Color map origin: 258\n"
+    "Color map length: 772\n"
+    "Color map size: 24\n"
+    "X-origin of image: 1286\n"
+    "Y-origin of image: 1800\n"
+    "Width of image: 2314\n"
+    "Height of image: 2828\n"
+    "Image pixel size: 16\n";
+
+std::string reportFor(const std::string& name, const std::string& values) {
+  return "Header information for " + name + "\n" + values;
+}
+
+std::vector<TgaCase> tgaCases() {
+  Bytes sunset = image(sunsetHeader());
+  Bytes distinct = image(distinctHeader(2));
+  const std::string distinctReport = "Image type: Uncompressed, RGB\n" + kDistinctValues;
+
+  TgaHeader signedValues{};
+  signedValues.imageType = 2;
+  signedValues.colorMapOrigin = 65535;
+  signedValues.colorMapLength = 32768;
+  signedValues.colorMapEntrySize = 200;
+  signedValues.xOrigin = 32767;
+  signedValues.yOrigin = 128;
+  signedValues.imageWidth = 40000;
+  signedValues.pixelDepth = 128;
+  Bytes shortFile = encodeTgaHeader(distinctHeader(2));
+  shortFile.resize(17);
+
+  std::vector<TgaCase> cases = {
+      {"SUNSET", {{"SUNSET.TGA", sunset}}, "", "SUNSET", "",
+       reportFor("SUNSET.TGA", kSunsetValues), 0},
+      {"SECOND", {{"SUNSET.TGA", sunset}, {"OTHER.TGA", distinct}}, "", "sunset other.tga", "",
+       reportFor("SUNSET.TGA", kSunsetValues), 0},
+      {"PROMPT", {{"SUNSET.TGA", sunset}}, "", "", "sunset\r\n",
+       "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0},
+      // DOS reads the keyboard line itself and echoes it on the screen.
+      {"KEYED", {{"SUNSET.TGA", sunset}}, "", "", "",
+       "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0, "sunset"},
+      {"PROMPTNL", {{"SUNSET.TGA", sunset}}, "", "", "",
+       "File name: Error: cannot open file\n", 1},
+      // .WIN before .PIX, the base name cut to 8 characters.
+      {"TRIAL", {{"LANDSCAP.WIN", distinct}, {"LANDSCAP.PIX", sunset}}, "", "landscapes", "",
+       reportFor("LANDSCAP.WIN", distinctReport), 0},
+      {"PIXONLY", {{"X.PIX", distinct}}, "", "x", "", reportFor("X.PIX", distinctReport), 0},
+      {"FOLDER", {{"IMAGES/SUNSET.TGA", sunset}}, "", "images\\sunset", "",
+       reportFor("IMAGES\\SUNSET.TGA", kSunsetValues), 0},
+      {"PARENT", {{"SUNSET.TGA", sunset}, {"SUB/KEEP.TXT", {}}}, "SUB", "..\\sunset", "",
+       reportFor("..\\SUNSET.TGA", kSunsetValues), 0},
+      {"LOWER", {{"PIC.TGA", distinct}}, "", "pic.tga", "", reportFor("PIC.TGA", distinctReport), 0},
+      // On DOS "SUNSET." names the file SUNSET; the report keeps the dot.
+      {"LONEDOT", {{"SUNSET", sunset}}, "", "sunset.", "", reportFor("SUNSET.", kSunsetValues), 0},
+      {"NOFILE", {}, "", "NOPE.TGA", "", "Error: cannot open file NOPE.TGA\n", 1},
+      {"NOTRIAL", {{"NOPE", sunset}}, "", "NOPE", "", "Error: cannot open file\n", 1},
+      // Device names open a device, not an image.
+      {"DEVICE", {}, "", "NUL.TGA", "", "Error: cannot open file NUL.TGA\n", 1},
+      {"DEVTRIAL", {}, "", "CON", "", "Error: cannot open file\n", 1},
+      {"SHORT", {{"SHORT.TGA", shortFile}}, "", "SHORT.TGA", "",
+       "Error: invalid header in file SHORT.TGA\n", 1},
+      {"TYPEZERO", {{"EMPTY.TGA", image(distinctHeader(0))}}, "", "EMPTY", "",
+       "Header information for EMPTY.TGA\nNo image data included\n", 1},
+      {"TYPE5", {{"ODD.TGA", image(distinctHeader(5))}}, "", "ODD", "",
+       reportFor("ODD.TGA", kDistinctValues), 0},
+      {"SIGNED", {{"SIGNED.TGA", image(signedValues)}}, "", "SIGNED", "",
+       reportFor("SIGNED.TGA",
+                 "Image type: Uncompressed, RGB\n"
+                 "Color map origin: -1\n"
+                 "Color map length: -32768\n"
+                 "Color map size: -56\n"
+                 "X-origin of image: 32767\n"
+                 "Y-origin of image: 128\n"
+                 "Width of image: -25536\n"
+                 "Height of image: 0\n"
+                 "Image pixel size: -128\n"),
+       0},
+  };
+  return cases;
+}
+
+std::string dosPath(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = '\\';
+  }
+  return path;
+}
+
+std::string withCarriageReturns(const std::string& text) {
+  std::string dos;
+  for (char c : text) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
+}
+
+}  // namespace
+
+std::vector<SessionCase> tgainfoSession() {
+  std::vector<SessionCase> session;
+  for (const TgaCase& c : tgaCases()) {
+    SessionCase s;
+    s.folder = c.folder;
+    s.prepare = [c](const std::string& folderPath, std::string& batch) {
+      for (const TgaFile& file : c.files) {
+        std::size_t slash = file.path.find('/');
+        if (slash != std::string::npos) makeFolder(folderPath + "/" + file.path.substr(0, slash));
+        writeFile(folderPath + "/" + file.path, file.bytes);
+      }
+      std::string runIn = c.runIn.empty() ? c.folder : c.folder + "\\" + c.runIn;
+      makeFolder(folderPath + "/" + c.runIn);
+      writeText(folderPath + "/" + (c.runIn.empty() ? "" : c.runIn + "/") + "IN.TXT", c.input);
+      std::string command = "C:\\TESTRUN.COM C:\\TGAINFO.COM";
+      if (!c.arguments.empty()) command += " " + c.arguments;
+      if (c.typedLine.empty()) {
+        command += " < IN.TXT";
+      } else {
+        std::vector<std::uint16_t> keys = typed(c.typedLine);
+        keys.push_back(kEnterKey);
+        writeFile(folderPath + "/" + (c.runIn.empty() ? "" : c.runIn + "/") + "KEYS.BIN",
+                  keyFile(keys));
+      }
+      batch += "cd \\" + dosPath(runIn) + "\r\n" + command + " > OUT.TXT\r\ncd \\\r\n";
+    };
+    s.check = [c](const std::string& folderPath, CaseResult& result) {
+      std::string runPath = folderPath + (c.runIn.empty() ? "" : "/" + c.runIn);
+      result.expectEqual("exit code", readText(runPath + "/EXIT.TXT"),
+                         std::to_string(c.expectedExitCode));
+      result.expectEqual("output", readText(runPath + "/OUT.TXT"),
+                         withCarriageReturns(c.expectedOutput));
+      if (c.typedLine.empty()) return;
+      Screen screen;
+      if (!loadScreen(runPath + "/SCREEN.BIN", &screen)) {
+        result.fail("no screen after the run (SCREEN.BIN)");
+      } else {
+        expectRow(result, screen, c.typedLine, {});  // the echo of the typed name
+      }
+    };
+    session.push_back(s);
+  }
+  return session;
+}

@@ -1,0 +1,65 @@
+// The host transcripts of adiinstall run against ADIINST.COM in DOSBox, with the answers on
+// redirected standard input: the same output (CR LF line ends aside), exit code and driver file.
+// Cases that need a host file system (names beyond 8.3) are left out.
+#include "dos_cases.h"
+#include "transcript_cases.h"
+
+namespace {
+
+std::string withoutCarriageReturns(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    plain += text[i];
+  }
+  return plain;
+}
+
+bool fitsDosFolderName(const std::string& id) {
+  if (id.empty() || id.size() > 8) return false;
+  for (char c : id) {
+    if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::vector<std::string> hostOnlyTranscripts() {
+  std::vector<std::string> ids;
+  for (const TranscriptCase& c : transcriptCases()) {
+    if (c.hostOnly) ids.push_back(c.id);
+  }
+  return ids;
+}
+
+std::vector<SessionCase> transcriptSession() {
+  std::vector<SessionCase> session;
+  for (const TranscriptCase& c : transcriptCases()) {
+    if (c.hostOnly) continue;
+    SessionCase s;
+    s.folder = c.id;
+    s.prepare = [c](const std::string& folderPath, std::string& batch) {
+      if (!fitsDosFolderName(c.id)) {
+        std::fprintf(stderr, "dos_cases: transcript id %s is no DOS folder name\n", c.id.c_str());
+        std::exit(2);
+      }
+      if (!c.driverName.empty()) writeFile(folderPath + "/" + c.driverName, c.driver);
+      writeText(folderPath + "/IN.TXT", c.answers);
+      batch += "cd \\" + c.id + "\r\nC:\\TESTRUN.COM C:\\ADIINST.COM < IN.TXT > OUT.TXT\r\ncd \\\r\n";
+    };
+    s.check = [c](const std::string& folderPath, CaseResult& result) {
+      result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"),
+                         std::to_string(c.expectedExitCode));
+      result.expectEqual("output", withoutCarriageReturns(readText(folderPath + "/OUT.TXT")),
+                         c.expectedScreen);
+      if (!c.driverName.empty()) {
+        result.expectBytes(c.driverName, readFile(folderPath + "/" + c.driverName), c.driverAfter);
+      } else if (fileExists(folderPath + "/MXDRVR.COM")) {
+        result.fail("MXDRVR.COM was created");
+      }
+    };
+    session.push_back(s);
+  }
+  return session;
+}
