@@ -1,6 +1,6 @@
 // Transcript cases of adiinstall: a driver file, the answers typed, and the expected screen, exit
 // code and driver file afterwards. The host test runs them against the real binary; the DOS
-// test runs the same cases in DOSBox (see write_transcript_cases.cpp for the folder format).
+// test runs the same cases in DOSBox (tests/dos/transcript_session.cpp).
 #pragma once
 
 #include <cstdint>
