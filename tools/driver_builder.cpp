@@ -1,8 +1,6 @@
 // Driver files from readable descriptions.
 #include "driver_builder.h"
 
-#include <fstream>
-
 namespace {
 
 constexpr std::uint16_t kComOrigin = 0x100;
@@ -108,10 +106,4 @@ std::vector<std::uint8_t> buildDriver(const DriverDescription& d) {
   if (multiMode) putBytes(bytes, colors, d.activeColors);
   putBytes(bytes, multiMode ? colors + 23 : colors, d.colors);
   return bytes;
-}
-
-bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(out);
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
+
 struct ModeDescription {
   std::uint16_t width;
   std::uint16_t height;
@@ -43,6 +45,3 @@ DriverDescription sampleSingleModeDriver();
 
 // The file bytes for the description. Bytes no field names hold a pattern of the driver's own.
 std::vector<std::uint8_t> buildDriver(const DriverDescription& driver);
-
-// Writes bytes to path; returns false on failure.
-bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);

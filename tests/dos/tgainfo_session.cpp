@@ -2,45 +2,9 @@
 // their order with the base name cut to 8 characters, directories, DOS device names, and the
 // report with its failures and exit codes.
 #include "dos_cases.h"
+#include "tga_writer.h"
 
 namespace {
-
-// The 18 header fields in file order; words are written little-endian.
-struct TgaHeader {
-  std::uint8_t idLength;
-  std::uint8_t colorMapType;
-  std::uint8_t imageType;
-  std::uint16_t colorMapOrigin;
-  std::uint16_t colorMapLength;
-  std::uint8_t colorMapEntrySize;
-  std::uint16_t xOrigin;
-  std::uint16_t yOrigin;
-  std::uint16_t imageWidth;
-  std::uint16_t imageHeight;
-  std::uint8_t pixelDepth;
-  std::uint8_t imageDescriptor;
-};
-
-Bytes encodeTgaHeader(const TgaHeader& h) {
-  Bytes bytes;
-  auto word = [&bytes](std::uint16_t value) {
-    bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
-  };
-  bytes.push_back(h.idLength);
-  bytes.push_back(h.colorMapType);
-  bytes.push_back(h.imageType);
-  word(h.colorMapOrigin);
-  word(h.colorMapLength);
-  bytes.push_back(h.colorMapEntrySize);
-  word(h.xOrigin);
-  word(h.yOrigin);
-  word(h.imageWidth);
-  word(h.imageHeight);
-  bytes.push_back(h.pixelDepth);
-  bytes.push_back(h.imageDescriptor);
-  return bytes;
-}
 
 struct TgaFile {
   std::string path;  // relative to the case's folder, "/" between folders
@@ -68,24 +32,6 @@ TgaHeader sunsetHeader() {
   return header;
 }
 
-// A different value in every field and in both bytes of every word.
-TgaHeader distinctHeader(std::uint8_t imageType) {
-  TgaHeader header{};
-  header.idLength = 0x11;
-  header.colorMapType = 0x01;
-  header.imageType = imageType;
-  header.colorMapOrigin = 0x0102;
-  header.colorMapLength = 0x0304;
-  header.colorMapEntrySize = 0x18;
-  header.xOrigin = 0x0506;
-  header.yOrigin = 0x0708;
-  header.imageWidth = 0x090A;
-  header.imageHeight = 0x0B0C;
-  header.pixelDepth = 0x10;
-  header.imageDescriptor = 0x28;
-  return header;
-}
-
 Bytes image(const TgaHeader& header) {
   Bytes bytes = encodeTgaHeader(header);
   for (int i = 0; i < 40; ++i) bytes.push_back(static_cast<std::uint8_t>(i * 7));
@@ -103,16 +49,6 @@ const std::string kSunsetValues =
     "Height of image: 100\n"
     "Image pixel size: 24\n";
 
-const std::string kDistinctValues =
-    "Color map origin: 258\n"
-    "Color map length: 772\n"
-    "Color map size: 24\n"
-    "X-origin of image: 1286\n"
-    "Y-origin of image: 1800\n"
-    "Width of image: 2314\n"
-    "Height of image: 2828\n"
-    "Image pixel size: 16\n";
-
 std::string reportFor(const std::string& name, const std::string& values) {
   return "Header information for " + name + "\n" + values;
 }
@@ -120,7 +56,8 @@ std::string reportFor(const std::string& name, const std::string& values) {
 std::vector<TgaCase> tgaCases() {
   Bytes sunset = image(sunsetHeader());
   Bytes distinct = image(distinctHeader(2));
-  const std::string distinctReport = "Image type: Uncompressed, RGB\n" + kDistinctValues;
+  const std::string distinctReport =
+      std::string("Image type: Uncompressed, RGB\n") + kDistinctValueLines;
 
   TgaHeader signedValues{};
   signedValues.imageType = 2;
@@ -167,7 +104,7 @@ std::vector<TgaCase> tgaCases() {
       {"TYPEZERO", {{"EMPTY.TGA", image(distinctHeader(0))}}, "", "EMPTY", "",
        "Header information for EMPTY.TGA\nNo image data included\n", 1},
       {"TYPE5", {{"ODD.TGA", image(distinctHeader(5))}}, "", "ODD", "",
-       reportFor("ODD.TGA", kDistinctValues), 0},
+       reportFor("ODD.TGA", kDistinctValueLines), 0},
       {"SIGNED", {{"SIGNED.TGA", image(signedValues)}}, "", "SIGNED", "",
        reportFor("SIGNED.TGA",
                  "Image type: Uncompressed, RGB\n"

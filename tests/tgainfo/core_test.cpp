@@ -137,22 +137,10 @@ TEST(TgaInfoCore, PromptIsShownBeforeInputIsAwaited) {
   EXPECT_EQ(opensTried(), failedOpens("SUNSET.TGA", "SUNSET.WIN", "SUNSET.PIX"));
 }
 
-const std::string kDistinctReport =
-    "Header information for IMAGE.TGA\n"
-    "Image type: Run-Length Encoded, RGB\n"
-    "Color map origin: 258\n"
-    "Color map length: 772\n"
-    "Color map size: 24\n"
-    "X-origin of image: 1286\n"
-    "Y-origin of image: 1800\n"
-    "Width of image: 2314\n"
-    "Height of image: 2828\n"
-    "Image pixel size: 16\n";
+const std::string kDistinctReport = std::string("Header information for IMAGE.TGA\n") +
+                                    "Image type: Run-Length Encoded, RGB\n" + kDistinctValueLines;
 
-std::vector<std::uint8_t> distinctHeaderBytes() {
-  TgaHeader header{0x11, 0x01, 10, 0x0102, 0x0304, 0x18, 0x0506, 0x0708, 0x090A, 0x0B0C, 0x10, 0x28};
-  return encodeTgaHeader(header);
-}
+std::vector<std::uint8_t> distinctHeaderBytes() { return encodeTgaHeader(distinctHeader(10)); }
 
 // The file operations of a run, the writes left out.
 std::vector<std::string> fileOperations() {

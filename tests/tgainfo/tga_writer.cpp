@@ -69,8 +69,29 @@ void appendRunLengthRow(const std::vector<RgbPixel>& row, std::vector<std::uint8
   }
 }
 
-bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(file);
+TgaHeader distinctHeader(std::uint8_t imageType) {
+  TgaHeader header{};
+  header.idLength = 0x11;
+  header.colorMapType = 0x01;
+  header.imageType = imageType;
+  header.colorMapOrigin = 0x0102;
+  header.colorMapLength = 0x0304;
+  header.colorMapEntrySize = 0x18;
+  header.xOrigin = 0x0506;
+  header.yOrigin = 0x0708;
+  header.imageWidth = 0x090A;
+  header.imageHeight = 0x0B0C;
+  header.pixelDepth = 0x10;
+  header.imageDescriptor = 0x28;
+  return header;
 }
+
+const char* const kDistinctValueLines =
+    "Color map origin: 258\n"
+    "Color map length: 772\n"
+    "Color map size: 24\n"
+    "X-origin of image: 1286\n"
+    "Y-origin of image: 1800\n"
+    "Width of image: 2314\n"
+    "Height of image: 2828\n"
+    "Image pixel size: 16\n";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "file_bytes.h"
 #include "tga_header.h"
 
 struct RgbPixel {
@@ -22,5 +23,9 @@ std::vector<std::uint8_t> encodeTgaHeader(const TgaHeader& header);
 // stored blue, green, red.
 void appendRunLengthRow(const std::vector<RgbPixel>& row, std::vector<std::uint8_t>* out);
 
-// Writes the bytes to a new or truncated file. Returns false on any failure.
-bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// Header fields with a different value in every field and in both bytes of every word, so that a
+// field read from the wrong offset or in the wrong byte order shows in the report.
+TgaHeader distinctHeader(std::uint8_t imageType);
+
+// The report's eight value lines for distinctHeader.
+extern const char* const kDistinctValueLines;

@@ -42,10 +42,3 @@ class ScratchDirectory {
 };
 
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
-
-// Header fields with a different value in every field and in both bytes of every word, so that a
-// field read from the wrong offset or in the wrong byte order shows in the report.
-TgaHeader distinctHeader(std::uint8_t imageType);
-
-// The report's eight value lines for distinctHeader.
-extern const char* const kDistinctValueLines;

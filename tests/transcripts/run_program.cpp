@@ -53,12 +53,6 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   return run;
 }
 
-std::vector<unsigned char> readFileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<unsigned char>(std::istreambuf_iterator<char>(in),
-                                    std::istreambuf_iterator<char>());
-}
-
 std::vector<std::string> folderEntries(const std::string& folder) {
   std::vector<std::string> names;
   if (DIR* dir = opendir(folder.c_str())) {

@@ -16,5 +16,4 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
 // A fresh empty folder below the system's temporary folder.
 std::string makeScratchFolder();
 
-std::vector<unsigned char> readFileBytes(const std::string& path);
 std::vector<std::string> folderEntries(const std::string& folder);

@@ -16,7 +16,7 @@ void PrintTo(const TranscriptCase& c, std::ostream* out) { *out << c.id; }
 namespace {
 
 // The offsets at which two files differ, for a readable failure message.
-std::string differences(const std::vector<unsigned char>& actual,
+std::string differences(const std::vector<std::uint8_t>& actual,
                         const std::vector<std::uint8_t>& expected) {
   std::string text;
   if (actual.size() != expected.size()) {
@@ -53,7 +53,7 @@ TEST_P(Transcript, ScreenExitCodeAndDriverFile) {
   EXPECT_EQ(run.exitCode, c.expectedExitCode) << c.title;
   EXPECT_EQ(folderEntries(folder), before) << "files in the folder after the run";
   if (!c.driverName.empty()) {
-    std::vector<unsigned char> after = readFileBytes(folder + "/" + c.driverName);
+    std::vector<std::uint8_t> after = readFileBytes(folder + "/" + c.driverName);
     EXPECT_EQ(differences(after, c.driverAfter), "") << c.title;
     std::remove((folder + "/" + c.driverName).c_str());
   }
