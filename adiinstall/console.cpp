@@ -6,6 +6,8 @@
 #include "program.h"
 #include "terminal.h"
 
+namespace adiinstall {
+
 namespace {
 
 std::size_t textLength(const char* text) {
@@ -88,3 +90,5 @@ void interruptStop(const char* lastWords) {
   terminalWrite(lastWords, textLength(lastWords));
   terminalExit(255);
 }
+
+}  // namespace adiinstall

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace adiinstall {
+
 constexpr std::uint8_t kNormalColor = 7;
 constexpr std::uint8_t kHeadingColor = 9;
 constexpr std::uint8_t kBannerColor = 12;
@@ -27,3 +29,5 @@ std::size_t readInputLine(char* answer);
 
 // Ends the program with exit code 255 (break request, end of input, console gone).
 [[noreturn]] void interruptStop(const char* lastWords);
+
+}  // namespace adiinstall

@@ -2,4 +2,4 @@
 #include "program.h"
 #include "terminal.h"
 
-int main() { terminalExit(runInstallation()); }
+int main() { adiinstall::terminalExit(adiinstall::runInstallation()); }

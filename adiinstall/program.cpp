@@ -13,6 +13,8 @@
 #include "stages/vector_number.h"
 #include "terminal.h"
 
+namespace adiinstall {
+
 // Program-wide state. Set once by the stage that owns it, read by the stages after it.
 char driverName[kInputLineLength + 1];  // set by selectDriverFile; saving reopens this name
 int driverFile = kNoFile;                // open from selectDriverFile to the end of the program
@@ -62,3 +64,5 @@ int runInstallation() {
   updateResidentDriver();
   return 0;
 }
+
+}  // namespace adiinstall

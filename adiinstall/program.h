@@ -5,6 +5,8 @@
 
 #include "image/driver_image.h"
 
+namespace adiinstall {
+
 constexpr std::size_t kInputLineLength = 80;
 
 extern char driverName[kInputLineLength + 1];  // the name the driver file was opened under
@@ -17,3 +19,5 @@ extern std::int16_t colorCount;  // colour bytes that a single-mode resident upd
 // Runs the whole installation once, from the banner to the resident update; returns exit code 0
 // or does not return (a fatal stop or a break request ends the program).
 int runInstallation();
+
+}  // namespace adiinstall

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace adiinstall {
+
 // Values of terminalReadChar besides the characters 0 to 255.
 constexpr int kTerminalEndOfInput = -1;  // no answer can come any more
 constexpr int kTerminalBreak = -2;       // the break key was pressed while waiting
@@ -29,3 +31,5 @@ bool terminalBreakRequested();
 
 // Ends the program with this exit code, leaving the console as it was found.
 [[noreturn]] void terminalExit(int exitCode);
+
+}  // namespace adiinstall

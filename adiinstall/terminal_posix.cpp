@@ -1,14 +1,15 @@
 // Console device on a POSIX terminal: colours as ANSI SGR sequences when standard output is a
 // terminal, Ctrl-C (SIGINT) as the break request, standard input read one byte at a time.
-#include <cerrno>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 
 #include <termios.h>
 #include <unistd.h>
 
+#include "system.h"
 #include "terminal.h"
+
+namespace adiinstall {
 
 namespace {
 
@@ -30,25 +31,9 @@ const char* sgrFor(std::uint8_t color) {
 
 const char kRestoreColor[] = "\033[22;39m";
 
-void writeAll(const char* text, std::size_t length, bool* ok) {
-  while (length > 0) {
-    ssize_t written = write(STDOUT_FILENO, text, length);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      *ok = false;
-      return;
-    }
-    text += written;
-    length -= static_cast<std::size_t>(written);
-  }
-}
-
 // Leaves the terminal as it was found: its own foreground colour and its echo settings.
 void restoreTerminal() {
-  if (colorOutput && currentColor != 7) {
-    bool ok = true;
-    writeAll(kRestoreColor, sizeof kRestoreColor - 1, &ok);
-  }
+  if (colorOutput && currentColor != 7) platform::writeOutput(kRestoreColor, sizeof kRestoreColor - 1);
   if (terminalSettingsSaved) tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
 }
 
@@ -89,27 +74,22 @@ void terminalStart() {
 void terminalSetColor(std::uint8_t color) {
   if (!colorOutput || currentColor == color) return;
   currentColor = color;
-  bool ok = true;
   const char* sgr = sgrFor(color);
-  writeAll(sgr, std::strlen(sgr), &ok);
+  platform::writeOutput(sgr, std::strlen(sgr));
 }
 
 bool terminalWrite(const char* text, std::size_t length) {
-  bool ok = true;
-  writeAll(text, length, &ok);
-  return ok;
+  return platform::writeOutput(text, length);
 }
 
 int terminalReadChar() {
   for (;;) {
-    unsigned char c;
-    ssize_t count = read(STDIN_FILENO, &c, 1);
-    if (count == 1) return c;
-    if (count < 0 && errno == EINTR) {
+    int c = platform::readInput();
+    if (c == platform::kInputInterrupted) {
       if (breakRequested) return kTerminalBreak;
       continue;
     }
-    return kTerminalEndOfInput;
+    return c == platform::kEndOfInput ? kTerminalEndOfInput : c;
   }
 }
 
@@ -117,5 +97,7 @@ bool terminalBreakRequested() { return breakRequested != 0; }
 
 void terminalExit(int exitCode) {
   restoreTerminal();
-  std::exit(exitCode);
+  platform::exitProgram(exitCode);
 }
+
+}  // namespace adiinstall

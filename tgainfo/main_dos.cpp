@@ -6,6 +6,7 @@
 // The command tail: a length byte, then up to 127 characters ended by CR (placed by com.ld).
 extern "C" const unsigned char pspCommandTail[128];
 
+namespace tgainfo {
 namespace {
 
 char firstWord[128];
@@ -26,5 +27,6 @@ const char* firstArgument() {
 }
 
 }  // namespace
+}  // namespace tgainfo
 
-int main() { platformExit(runTgaInfo(firstArgument())); }
+int main() { tgainfo::platformExit(tgainfo::runTgaInfo(tgainfo::firstArgument())); }

@@ -3,4 +3,6 @@
 #include "tga_info.h"
 #include "tga_platform.h"
 
-int main(int argc, char** argv) { platformExit(runTgaInfo(argc > 1 ? argv[1] : nullptr)); }
+int main(int argc, char** argv) {
+  tgainfo::platformExit(tgainfo::runTgaInfo(argc > 1 ? argv[1] : nullptr));
+}

@@ -1,6 +1,8 @@
 // The 18-byte header at the start of a TGA image file, read field by field.
 #include "tga_header.h"
 
+namespace tgainfo {
+
 namespace {
 
 bool readByteField(TgaStream* stream, std::uint8_t* field) {
@@ -30,3 +32,5 @@ bool readTgaHeader(TgaStream* stream, TgaHeader* header) {
          readByteField(stream, &header->pixelDepth) &&
          readByteField(stream, &header->imageDescriptor);
 }
+
+}  // namespace tgainfo

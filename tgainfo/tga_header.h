@@ -5,6 +5,8 @@
 
 #include "tga_stream.h"
 
+namespace tgainfo {
+
 // Field values as stored; two-byte fields are little-endian in the file.
 struct TgaHeader {
   std::uint8_t idLength;
@@ -24,3 +26,5 @@ struct TgaHeader {
 // Reads the twelve fields in file order, one stream item each. Returns false at the first field
 // the file cannot deliver whole; no later field is read then.
 bool readTgaHeader(TgaStream* stream, TgaHeader* header);
+
+}  // namespace tgainfo

@@ -9,6 +9,8 @@
 #include "tga_report.h"
 #include "tga_stream.h"
 
+namespace tgainfo {
+
 namespace {
 
 // The name as given and upper-cased, the name that opened (reported from then on), and the
@@ -128,3 +130,5 @@ int runTgaInfo(const char* argument) {
   writeHeaderValues(header);
   return finish(kExitSuccess);
 }
+
+}  // namespace tgainfo

@@ -2,6 +2,8 @@
 // the names tried when a name has no extension.
 #include "tga_names.h"
 
+namespace tgainfo {
+
 const char* const kTrialExtensions[kTrialExtensionCount] = {".TGA", ".WIN", ".PIX"};
 
 namespace {
@@ -69,3 +71,5 @@ void buildCandidateName(const char* name, const TgaNameParts& parts, const char*
   out = appendPart(out, extension, textLength(extension));
   *out = '\0';
 }
+
+}  // namespace tgainfo

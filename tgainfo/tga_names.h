@@ -6,6 +6,8 @@
 
 #include "tga_platform.h"
 
+namespace tgainfo {
+
 // Room for a name in characters. A platform's limits larger than this are taken as this; a longer
 // name is kept only as far as this room goes, to be shown in its message.
 constexpr std::size_t kNameCapacity = 4095;
@@ -45,3 +47,5 @@ TgaNameParts splitName(const char* name, const TgaNameRules& rules);
 // which has room for kCandidateCapacity characters and the zero.
 void buildCandidateName(const char* name, const TgaNameParts& parts, const char* extension,
                         char* candidate);
+
+}  // namespace tgainfo

@@ -6,6 +6,8 @@
 
 #include "tga_platform.h"
 
+namespace tgainfo {
+
 namespace {
 
 constexpr std::size_t kOutputBufferSize = 256;
@@ -45,3 +47,5 @@ void flushOutput() {
   platformWrite(outputBuffer, outputLength);
   outputLength = 0;
 }
+
+}  // namespace tgainfo

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tgainfo {
+
 void writeText(const char* text);
 
 // Decimal, a "-" before negative values, no padding.
@@ -11,3 +13,5 @@ void writeNumber(std::int32_t value);
 
 // Hands everything gathered so far to the platform; done before input is awaited and at the end.
 void flushOutput();
+
+}  // namespace tgainfo

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tgainfo {
+
 // Value of platformReadChar besides the characters 0 to 255.
 constexpr int kEndOfInput = -1;
 
@@ -45,3 +47,5 @@ void platformCloseImage(int handle);
 
 // Ends the program with this exit code.
 [[noreturn]] void platformExit(int exitCode);
+
+}  // namespace tgainfo

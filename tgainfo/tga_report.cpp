@@ -3,6 +3,8 @@
 
 #include "tga_output.h"
 
+namespace tgainfo {
+
 namespace {
 
 struct ValueLine {
@@ -50,3 +52,5 @@ void writeHeaderValues(const TgaHeader& header) {
     writeText("\n");
   }
 }
+
+}  // namespace tgainfo

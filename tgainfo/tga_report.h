@@ -5,6 +5,8 @@
 
 #include "tga_header.h"
 
+namespace tgainfo {
+
 constexpr std::uint8_t kNoImageDataType = 0;
 
 // The line, "\n" included, for an image type; null for a type that has none.
@@ -16,3 +18,5 @@ std::int32_t signedWordValue(std::uint16_t value);
 
 // The eight value lines, from "Color map origin" to "Image pixel size".
 void writeHeaderValues(const TgaHeader& header);
+
+}  // namespace tgainfo

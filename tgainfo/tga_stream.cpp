@@ -3,6 +3,8 @@
 
 #include "tga_platform.h"
 
+namespace tgainfo {
+
 namespace {
 
 bool refill(TgaStream* stream) {
@@ -33,3 +35,5 @@ bool readStreamItem(TgaStream* stream, std::uint8_t* item, std::size_t width) {
   }
   return true;
 }
+
+}  // namespace tgainfo

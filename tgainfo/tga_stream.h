@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tgainfo {
+
 constexpr std::size_t kStreamBufferSize = 512;
 
 struct TgaStream {
@@ -21,3 +23,5 @@ void attachStream(TgaStream* stream, int handle);
 // Delivers the next width bytes of the file into item. Returns false when fewer than width bytes
 // remain; the bytes that did remain are consumed.
 bool readStreamItem(TgaStream* stream, std::uint8_t* item, std::size_t width);
+
+}  // namespace tgainfo

@@ -6,6 +6,8 @@
 #include "../program.h"
 #include "file_access.h"
 
+namespace adiinstall {
+
 namespace {
 
 const char kDefaultDriverName[] = "MXDRVR.COM";
@@ -99,3 +101,5 @@ void closeDriverFile() {
   fileClose(driverFile);
   driverFile = kNoFile;
 }
+
+}  // namespace adiinstall

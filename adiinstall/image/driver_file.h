@@ -2,8 +2,12 @@
 // the image back in place, closing it.
 #pragma once
 
+namespace adiinstall {
+
 void selectDriverFile();
 void loadDriverImage();
 void checkLayoutTag();
 void saveDriverImage();
 void closeDriverFile();
+
+}  // namespace adiinstall

@@ -4,6 +4,8 @@
 #include "../console.h"
 #include "../program.h"
 
+namespace adiinstall {
+
 std::uint8_t readImageByte(std::uint16_t offset) {
   return offset < kImageSize ? driverImage.bytes[offset] : 0;
 }
@@ -51,3 +53,5 @@ void locateTables() {
     fatalStop("This is not a current QDX file.");
   }
 }
+
+}  // namespace adiinstall

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace adiinstall {
+
 constexpr std::size_t kRecordSize = 128;
 constexpr std::size_t kImageRecords = 32;
 constexpr std::size_t kImageSize = kRecordSize * kImageRecords;
@@ -73,3 +75,5 @@ std::uint16_t pointerToOffset(std::uint16_t pointer);
 // Fills tableOffsets from the header; refuses a driver whose tables do not lie within the bytes
 // read from its file.
 void locateTables();
+
+}  // namespace adiinstall

@@ -1,9 +1,12 @@
-// Driver file access of the target: open an existing file for reading and writing, transfer
-// bytes from its current position, close. Nothing here creates, truncates or extends a file.
+// Driver file access: open an existing file for reading and writing, transfer bytes from its
+// current position, close. Nothing here creates, truncates or extends a file. The programs build
+// it on the target's platform primitives; the tests supply an in-memory file system instead.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+namespace adiinstall {
 
 constexpr int kNoFile = -1;
 
@@ -19,3 +22,5 @@ std::int32_t fileWrite(int handle, const std::uint8_t* buffer, std::size_t count
 
 // Closes the file; reports nothing.
 void fileClose(int handle);
+
+}  // namespace adiinstall

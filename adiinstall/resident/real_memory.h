@@ -4,9 +4,13 @@
 
 #include <cstdint>
 
+namespace adiinstall {
+
 // The segment word of interrupt vector n (linear address 4n + 2).
 std::uint16_t readVectorSegment(std::uint8_t vectorNumber);
 
 std::uint16_t readMemoryWord(std::uint16_t segment, std::uint16_t offset);
 std::uint8_t readMemoryByte(std::uint16_t segment, std::uint16_t offset);
 void writeMemoryByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value);
+
+}  // namespace adiinstall

@@ -4,6 +4,8 @@
 // caller expects.
 #include "real_memory.h"
 
+namespace adiinstall {
+
 std::uint8_t readMemoryByte(std::uint16_t segment, std::uint16_t offset) {
   std::uint8_t value;
   asm volatile(
@@ -33,3 +35,5 @@ std::uint16_t readMemoryWord(std::uint16_t segment, std::uint16_t offset) {
 std::uint16_t readVectorSegment(std::uint8_t vectorNumber) {
   return readMemoryWord(0, static_cast<std::uint16_t>(vectorNumber * 4 + 2));
 }
+
+}  // namespace adiinstall

@@ -3,7 +3,11 @@
 // resident update finds no driver; writes go nowhere.
 #include "real_memory.h"
 
+namespace adiinstall {
+
 std::uint16_t readVectorSegment(std::uint8_t) { return 0; }
 std::uint16_t readMemoryWord(std::uint16_t, std::uint16_t) { return 0; }
 std::uint8_t readMemoryByte(std::uint16_t, std::uint16_t) { return 0; }
 void writeMemoryByte(std::uint16_t, std::uint16_t, std::uint8_t) {}
+
+}  // namespace adiinstall

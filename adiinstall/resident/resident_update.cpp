@@ -6,6 +6,8 @@
 #include "../program.h"
 #include "real_memory.h"
 
+namespace adiinstall {
+
 namespace {
 
 // Colours of a four-colour mode: the driver's two colour bits select these palette entries.
@@ -101,3 +103,5 @@ void updateResidentDriver() {
     updateSingleMode(segment, busy);
   }
 }
+
+}  // namespace adiinstall

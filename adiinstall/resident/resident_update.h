@@ -2,4 +2,8 @@
 // already resident in memory, found through its interrupt vector.
 #pragma once
 
+namespace adiinstall {
+
 void updateResidentDriver();
+
+}  // namespace adiinstall

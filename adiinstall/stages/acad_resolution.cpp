@@ -5,6 +5,8 @@
 #include "../program.h"
 #include "prompts.h"
 
+namespace adiinstall {
+
 namespace {
 
 // The mode records a single-mode driver can be given, numbered 1 to 5 in the menu: width,
@@ -109,3 +111,5 @@ void editAcadResolution() {
     showSingleModeMenu();
   }
 }
+
+}  // namespace adiinstall

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace adiinstall {
+
 // Writes "width x height by colors colors" of the mode entry at entryOffset, with the display
 // memory note where it applies; no line end.
 void printModeLine(std::uint16_t entryOffset);
@@ -12,3 +14,5 @@ void printModeLine(std::uint16_t entryOffset);
 void printModeChoice(std::int16_t number, std::uint16_t entryOffset);
 
 void editAcadResolution();
+
+}  // namespace adiinstall

@@ -5,6 +5,8 @@
 #include "../program.h"
 #include "prompts.h"
 
+namespace adiinstall {
+
 namespace {
 
 struct BytePrompt {
@@ -104,3 +106,5 @@ void editScreenColors() {
   }
   colorCount = kSingleModeColorCount;
 }
+
+}  // namespace adiinstall

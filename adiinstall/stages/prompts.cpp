@@ -4,6 +4,8 @@
 #include "../console.h"
 #include "../program.h"
 
+namespace adiinstall {
+
 bool parseNumber(const char* answer, std::int32_t* value) {
   *value = 0;
   const char* p = answer;
@@ -79,3 +81,5 @@ std::int16_t promptSelection() {
   if (readInputLine(answer) == 0 || !parseNumber(answer, &value)) return 0;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
+
+}  // namespace adiinstall

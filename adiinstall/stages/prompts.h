@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace adiinstall {
+
 // Converts an answer: optional leading blanks, at most one sign, then decimal digits up to
 // 2147483647 or "$" and up to 8 significant hexadecimal digits. Any other character fails.
 // Returns true and sets value on success; on failure value is 0.
@@ -15,3 +17,5 @@ void promptByteValue(const char* prompt, std::uint16_t offset);
 
 // Reads a menu selection; an empty or unreadable answer gives 0.
 std::int16_t promptSelection();
+
+}  // namespace adiinstall

@@ -6,6 +6,8 @@
 #include "../program.h"
 #include "prompts.h"
 
+namespace adiinstall {
+
 namespace {
 
 void writeEntrySize(std::uint16_t tableOffset, std::uint8_t index) {
@@ -52,3 +54,5 @@ void editShadeResolution() {
     writeImageByte(shadeIndexOffset, 0);
   }
 }
+
+}  // namespace adiinstall

@@ -1,4 +1,8 @@
 // The AutoShade rendering resolution stage (multi-mode drivers only).
 #pragma once
 
+namespace adiinstall {
+
 void editShadeResolution();
+
+}  // namespace adiinstall

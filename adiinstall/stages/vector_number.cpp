@@ -4,6 +4,8 @@
 #include "../console.h"
 #include "../program.h"
 
+namespace adiinstall {
+
 namespace {
 
 const char kHexDigits[] = "0123456789ABCDEF";
@@ -51,3 +53,5 @@ void editVectorNumber() {
   }
   writeImageByte(offset, number);
 }
+
+}  // namespace adiinstall

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace adiinstall {
+
 // Two upper-case hexadecimal digits and a terminating zero.
 void formatHexByte(std::uint8_t value, char* text);
 
@@ -12,3 +14,5 @@ void formatHexByte(std::uint8_t value, char* text);
 bool parseHexByte(const char* answer, std::uint8_t* value);
 
 void editVectorNumber();
+
+}  // namespace adiinstall

@@ -6,6 +6,8 @@
 #include "harness/harness.h"
 #include "stages/acad_resolution.h"
 
+using namespace adiinstall;
+
 namespace {
 
 using fixtures::kAcadModeIndex;

@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "harness/harness.h"
 
+
 namespace {
 
 using fixtures::kConfig;

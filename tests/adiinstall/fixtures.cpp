@@ -1,6 +1,7 @@
 // Driver fixtures of the tests.
 #include "fixtures.h"
 
+
 namespace fixtures {
 namespace {
 

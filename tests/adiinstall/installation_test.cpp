@@ -8,6 +8,7 @@
 #include "fixtures.h"
 #include "harness/harness.h"
 
+
 namespace {
 
 using fixtures::bytesOf;

@@ -7,6 +7,8 @@
 #include "stages/prompts.h"
 #include "stages/vector_number.h"
 
+using namespace adiinstall;
+
 namespace {
 
 struct NumberCase {

@@ -5,6 +5,8 @@
 #include "harness/harness.h"
 #include "stages/vector_number.h"
 
+using namespace adiinstall;
+
 namespace {
 
 using fixtures::kVectorNumber;

@@ -4,6 +4,8 @@
 #include "dos_cases.h"
 #include "tga_writer.h"
 
+using namespace tools;
+
 namespace {
 
 struct TgaFile {

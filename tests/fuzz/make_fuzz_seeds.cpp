@@ -8,6 +8,8 @@
 #include "fixtures.h"
 #include "sequence_input.h"
 
+using namespace adiinstall;
+
 namespace {
 
 using namespace fuzzinput;

@@ -10,6 +10,8 @@
 #include "stages/prompts.h"
 #include "stages/vector_number.h"
 
+using namespace adiinstall;
+
 namespace {
 
 // Blanks, at most one sign, "$" for hexadecimal, then nothing but digits of that base; decimal

@@ -12,6 +12,8 @@
 #include "fake_platform.h"
 #include "tga_info.h"
 
+using namespace tgainfo;
+
 namespace {
 
 std::string upperCased(std::string name) {

@@ -9,6 +9,8 @@
 #include "harness/harness.h"
 #include "sequence_input.h"
 
+using namespace adiinstall;
+
 namespace {
 
 using namespace fuzzinput;

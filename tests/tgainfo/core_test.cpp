@@ -8,6 +8,9 @@
 #include "tga_info.h"
 #include "tga_writer.h"
 
+using namespace tgainfo;
+using namespace tools;
+
 namespace {
 
 struct Given {

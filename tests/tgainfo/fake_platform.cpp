@@ -28,6 +28,8 @@ void reset(TgaNameRules rules) {
 
 }  // namespace fake
 
+namespace tgainfo {
+
 using fake::platform;
 
 TgaNameRules platformNameRules() { return platform.rules; }
@@ -75,3 +77,5 @@ void platformCloseImage(int handle) {
 }
 
 void platformExit(int) { std::abort(); }
+
+}  // namespace tgainfo

@@ -12,6 +12,8 @@
 
 namespace fake {
 
+using tgainfo::TgaNameRules;
+
 struct Platform {
   TgaNameRules rules;
   std::string input;

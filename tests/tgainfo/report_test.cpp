@@ -5,6 +5,8 @@
 #include "tga_writer.h"
 #include "tool_runner.h"
 
+using namespace tools;
+
 namespace {
 
 ToolResult reportFor(const std::vector<std::uint8_t>& fileBytes) {

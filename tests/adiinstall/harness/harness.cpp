@@ -11,6 +11,9 @@
 #include "harness_internal.h"
 
 namespace harness {
+
+using namespace adiinstall;
+
 namespace {
 
 std::jmp_buf* activeJump = nullptr;

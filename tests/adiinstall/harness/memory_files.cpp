@@ -66,6 +66,8 @@ const std::vector<std::string>& fileOpenLog() { return openLog; }
 
 }  // namespace harness
 
+namespace adiinstall {
+
 using namespace harness;
 
 int fileOpenExisting(const char* name) {
@@ -112,3 +114,5 @@ void fileClose(int handle) {
   Handle* h = handleFor(handle);
   if (h != nullptr) h->open = false;
 }
+
+}  // namespace adiinstall

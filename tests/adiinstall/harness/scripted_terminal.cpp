@@ -78,6 +78,8 @@ long terminalAccesses() { return accesses; }
 
 }  // namespace harness
 
+namespace adiinstall {
+
 using namespace harness;
 
 void terminalStart() {}
@@ -105,3 +107,5 @@ int terminalReadChar() {
 bool terminalBreakRequested() { return breakPressed; }
 
 void terminalExit(int exitCode) { leaveRun(exitCode); }
+
+}  // namespace adiinstall

@@ -73,6 +73,8 @@ const std::vector<MemoryWrite>& memoryWrites() { return programWrites; }
 
 }  // namespace harness
 
+namespace adiinstall {
+
 using namespace harness;
 
 std::uint16_t readVectorSegment(std::uint8_t vectorNumber) {
@@ -96,3 +98,5 @@ void writeMemoryByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t v
   programWrites.push_back(MemoryWrite{address, value, memory[address]});
   memory[address] = value;
 }
+
+}  // namespace adiinstall

@@ -9,6 +9,10 @@
 #include "file_bytes.h"
 #include "tga_header.h"
 
+namespace tools {
+
+using tgainfo::TgaHeader;
+
 struct RgbPixel {
   std::uint8_t red;
   std::uint8_t green;
@@ -29,3 +33,5 @@ TgaHeader distinctHeader(std::uint8_t imageType);
 
 // The report's eight value lines for distinctHeader.
 extern const char* const kDistinctValueLines;
+
+}  // namespace tools

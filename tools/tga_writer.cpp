@@ -3,6 +3,8 @@
 
 #include <fstream>
 
+namespace tools {
+
 namespace {
 
 void appendWord(std::vector<std::uint8_t>* out, std::uint16_t value) {
@@ -95,3 +97,5 @@ const char* const kDistinctValueLines =
     "Width of image: 2314\n"
     "Height of image: 2828\n"
     "Image pixel size: 16\n";
+
+}  // namespace tools

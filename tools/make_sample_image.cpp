@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace tools;
+
 constexpr int kWidth = 160;
 constexpr int kHeight = 100;
 constexpr int kHorizonRow = 70;

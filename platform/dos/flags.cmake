@@ -1,0 +1,12 @@
+# Compile and link options of the DOS .COM programs: real-mode code for a 386 (-m16),
+# freestanding, no exceptions, no run-time type information, every function and object in a
+# section of its own so that the linker drops what is not used.
+set(dos_target_options -m16 -march=i386)
+set(dos_cxx_options
+  -Os -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
+  -fno-pic -fno-asynchronous-unwind-tables -fno-stack-protector -mpreferred-stack-boundary=2
+  -ffunction-sections -fdata-sections
+  -idirafter ${CMAKE_CURRENT_LIST_DIR}/include)
+set(dos_link_options
+  -nostdlib -static -Wl,--gc-sections -Wl,--build-id=none -Wl,-z,noexecstack
+  -Wl,--no-warn-rwx-segments)

@@ -1,0 +1,149 @@
+// The platform primitives on DOS: files through DOS handles, never created or truncated;
+// devices (CON, NUL, PRN, ...) refused like a missing file; standard output with CR LF line
+// ends; standard input read ahead in blocks, where a Ctrl-Z ends a DOS text file and console
+// input alike.
+#include "dos_services.h"
+#include "system.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint8_t kEndOfText = 0x1A;
+
+// The most that one DOS read or write is asked to move.
+constexpr std::uint16_t kLargestTransfer = 0xFFF0;
+
+std::uint8_t inputBlock[128];
+std::uint16_t inputLength = 0;
+std::uint16_t inputDelivered = 0;
+bool inputEnded = false;
+
+void closeHandle(std::uint16_t handle) {
+  InterruptRegisters r{};
+  r.ax = 0x3E00;
+  r.bx = handle;
+  callInterrupt<0x21>(r);
+}
+
+// One DOS read (AH=3Fh) or write (AH=40h); returns the bytes moved, or -1 when DOS failed.
+std::int32_t transfer(std::uint16_t function, std::uint16_t handle, const void* buffer,
+                      std::uint16_t count) {
+  InterruptRegisters r{};
+  r.ax = static_cast<std::uint32_t>(function) << 8;
+  r.bx = handle;
+  r.cx = count;
+  r.dx = segmentOffset(buffer);
+  callInterrupt<0x21>(r);
+  return r.carry ? -1 : static_cast<std::uint16_t>(r.ax);
+}
+
+bool writeBytes(const char* bytes, std::uint16_t count) {
+  if (count == 0) return true;  // a write of no bytes would cut a file at its position
+  return transfer(0x40, kStandardOutput, bytes, count) == count;
+}
+
+}  // namespace
+
+std::uint16_t deviceInformation(std::uint16_t handle) {
+  InterruptRegisters r{};
+  r.ax = 0x4400;
+  r.bx = handle;
+  callInterrupt<0x21>(r);
+  return r.carry ? 0 : static_cast<std::uint16_t>(r.dx);
+}
+
+bool isConsole(std::uint16_t handle, std::uint16_t consoleFlag) {
+  std::uint16_t information = deviceInformation(handle);
+  return (information & kDeviceFlag) != 0 && (information & consoleFlag) != 0;
+}
+
+int openExistingFile(const char* name, FileAccess access) {
+  if (name[0] == '\0') return kNoFile;
+  InterruptRegisters open{};
+  // Compatibility sharing, reading only or reading and writing.
+  open.ax = access == FileAccess::readWrite ? 0x3D02 : 0x3D00;
+  open.dx = segmentOffset(name);
+  callInterrupt<0x21>(open);
+  if (open.carry) return kNoFile;
+  std::uint16_t handle = static_cast<std::uint16_t>(open.ax);
+  if ((deviceInformation(handle) & kDeviceFlag) != 0) {
+    closeHandle(handle);
+    return kNoFile;
+  }
+  return handle;
+}
+
+std::int32_t readFile(int handle, std::uint8_t* buffer, std::size_t count) {
+  std::size_t total = 0;
+  while (total < count) {
+    std::size_t wanted = count - total;
+    std::int32_t got = transfer(0x3F, static_cast<std::uint16_t>(handle), buffer + total,
+                                wanted > kLargestTransfer ? kLargestTransfer : wanted);
+    if (got < 0) return -1;
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int32_t>(total);
+}
+
+std::int32_t writeFile(int handle, const std::uint8_t* buffer, std::size_t count) {
+  std::size_t total = 0;
+  while (total < count) {
+    std::size_t remaining = count - total;
+    // Never issued with nothing to write, which would cut the file at the position.
+    std::int32_t put = transfer(0x40, static_cast<std::uint16_t>(handle), buffer + total,
+                                remaining > kLargestTransfer ? kLargestTransfer : remaining);
+    if (put <= 0) return -1;  // an error, or the disk is full
+    total += static_cast<std::size_t>(put);
+  }
+  // Commit the file to the disk (DOS 3.3 and later; earlier versions refuse the call, and
+  // closing the file at the end of the program writes it out).
+  InterruptRegisters commit{};
+  commit.ax = 0x6800;
+  commit.bx = static_cast<std::uint16_t>(handle);
+  callInterrupt<0x21>(commit);
+  return static_cast<std::int32_t>(total);
+}
+
+void closeFile(int handle) { closeHandle(static_cast<std::uint16_t>(handle)); }
+
+bool writeOutput(const char* text, std::size_t length) {
+  char block[130];
+  std::uint16_t used = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (text[i] == '\n') block[used++] = '\r';
+    block[used++] = text[i];
+    if (used >= 128) {
+      if (!writeBytes(block, used)) return false;
+      used = 0;
+    }
+  }
+  return writeBytes(block, used);
+}
+
+int readInput() {
+  if (inputEnded) return kEndOfInput;
+  if (inputDelivered == inputLength) {
+    // From the keyboard DOS delivers a whole edited line, ended by CR LF.
+    std::int32_t got = transfer(0x3F, kStandardInput, inputBlock, sizeof inputBlock);
+    if (got <= 0) {
+      inputEnded = true;
+      return kEndOfInput;
+    }
+    inputLength = static_cast<std::uint16_t>(got);
+    inputDelivered = 0;
+  }
+  std::uint8_t byte = inputBlock[inputDelivered++];
+  if (byte == kEndOfText) {
+    inputEnded = true;
+    return kEndOfInput;
+  }
+  return byte;
+}
+
+void exitProgram(int exitCode) {
+  asm volatile("int $0x21" : : "a"(0x4C00u | static_cast<std::uint8_t>(exitCode)) : "memory");
+  __builtin_unreachable();
+}
+
+}  // namespace platform

@@ -1,0 +1,154 @@
+// The platform primitives on a POSIX host. Names are the host's full long names; a name that
+// does not exist as written is matched, part by part, against the folder entries without regard
+// to letter case.
+#include "system.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// PATH_MAX counts the terminating zero.
+constexpr std::size_t kPathRoom = PATH_MAX;
+
+bool exists(const char* path) {
+  struct stat status;
+  return lstat(path, &status) == 0;
+}
+
+// Appends the component to path (length characters so far), taking the folder entry of exactly
+// that name, or else the entry that matches it regardless of case; of several such entries the
+// first in byte order, so that the choice does not depend on the folder's order.
+bool appendComponent(char* path, std::size_t* length, const char* component,
+                     std::size_t componentLength) {
+  if (*length + componentLength >= kPathRoom) return false;
+  std::memcpy(path + *length, component, componentLength);
+  path[*length + componentLength] = '\0';
+  if (exists(path)) {
+    *length += componentLength;
+    return true;
+  }
+  path[*length] = '\0';
+  DIR* directory = opendir(*length == 0 ? "." : path);
+  if (directory == nullptr) return false;
+  char chosen[NAME_MAX + 1] = "";
+  while (const struct dirent* entry = readdir(directory)) {
+    if (std::strlen(entry->d_name) == componentLength &&
+        strncasecmp(entry->d_name, component, componentLength) == 0 &&
+        (chosen[0] == '\0' || std::strcmp(entry->d_name, chosen) < 0)) {
+      std::memcpy(chosen, entry->d_name, componentLength + 1);
+    }
+  }
+  closedir(directory);
+  if (chosen[0] == '\0') return false;
+  std::memcpy(path + *length, chosen, componentLength + 1);
+  *length += componentLength;
+  return true;
+}
+
+// Rebuilds name into path component by component, matching each one as appendComponent does.
+bool resolveIgnoringCase(const char* name, char* path) {
+  std::size_t length = 0;
+  path[0] = '\0';
+  const char* p = name;
+  while (*p != '\0') {
+    if (*p == '/') {
+      if (length + 1 >= kPathRoom) return false;
+      path[length++] = '/';
+      path[length] = '\0';
+      ++p;
+      continue;
+    }
+    const char* end = p;
+    while (*end != '\0' && *end != '/') ++end;
+    std::size_t componentLength = static_cast<std::size_t>(end - p);
+    if (componentLength > NAME_MAX) return false;
+    if (!appendComponent(path, &length, p, componentLength)) return false;
+    p = end;
+  }
+  return length > 0;
+}
+
+// Only a plain file is opened; non-blocking, so that a FIFO or device named by mistake cannot
+// hold the program up before it is refused.
+int openPlainFile(const char* path, FileAccess access) {
+  int mode = access == FileAccess::readWrite ? O_RDWR : O_RDONLY;
+  int handle = open(path, mode | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (handle < 0) return kNoFile;
+  struct stat status;
+  if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+    close(handle);
+    return kNoFile;
+  }
+  fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+  return handle;
+}
+
+}  // namespace
+
+int openExistingFile(const char* name, FileAccess access) {
+  if (name[0] == '\0' || std::strlen(name) >= kPathRoom) return kNoFile;
+  int handle = openPlainFile(name, access);
+  if (handle != kNoFile || exists(name)) return handle;
+  char path[kPathRoom];
+  if (!resolveIgnoringCase(name, path)) return kNoFile;
+  return openPlainFile(path, access);
+}
+
+std::int32_t readFile(int handle, std::uint8_t* buffer, std::size_t count) {
+  std::size_t total = 0;
+  while (total < count) {
+    ssize_t got = read(handle, buffer + total, count - total);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int32_t>(total);
+}
+
+std::int32_t writeFile(int handle, const std::uint8_t* buffer, std::size_t count) {
+  std::size_t total = 0;
+  while (total < count) {
+    ssize_t put = write(handle, buffer + total, count - total);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return -1;
+    total += static_cast<std::size_t>(put);
+  }
+  if (fsync(handle) != 0) return -1;
+  return static_cast<std::int32_t>(total);
+}
+
+void closeFile(int handle) { close(handle); }
+
+bool writeOutput(const char* text, std::size_t length) {
+  while (length > 0) {
+    ssize_t put = write(STDOUT_FILENO, text, length);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    text += put;
+    length -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+int readInput() {
+  unsigned char byte;
+  ssize_t got = read(STDIN_FILENO, &byte, 1);
+  if (got == 1) return byte;
+  if (got < 0 && errno == EINTR) return kInputInterrupted;
+  return kEndOfInput;
+}
+
+void exitProgram(int exitCode) { std::exit(exitCode); }
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+# The files of tgainfo: the core, which holds every behaviour and builds for every target, and
+# each target's seam implementation and entry point. The host build, the DOS build and the
+# freestanding check all take their lists from here.
+set(tgainfo_core_sources
+  tga_info.cpp
+  tga_names.cpp
+  tga_stream.cpp
+  tga_header.cpp
+  tga_report.cpp
+  tga_output.cpp
+)
+set(tgainfo_posix_sources main_posix.cpp tga_platform_posix.cpp)
+set(tgainfo_dos_sources main_dos.cpp tga_platform_dos.cpp)
+foreach(list tgainfo_core_sources tgainfo_posix_sources tgainfo_dos_sources)
+  list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+endforeach()
+set(tgainfo_include_dir ${CMAKE_CURRENT_LIST_DIR})
