@@ -53,6 +53,13 @@ void writeNumber(std::int32_t value, int width) {
   writeChars(field, static_cast<std::size_t>(length));
 }
 
+void writeHeading(const char* title) {
+  writeLine();
+  setTextColor(kHeadingColor);
+  writeLine(title);
+  setTextColor(kNormalColor);
+}
+
 std::size_t readInputLine(char* answer) {
   setTextColor(kInputColor);
   std::size_t length = 0;

@@ -19,6 +19,9 @@ void writeLine(const char* text = "");
 // Writes value as decimal, right-aligned in a field of width columns; never cut.
 void writeNumber(std::int32_t value, int width);
 
+// A stage's heading: a blank line, then the title in the heading colour.
+void writeHeading(const char* title);
+
 // Reads one answer line: at most kInputLineLength characters are kept, the rest of the line and
 // its line end are dropped. answer receives a terminated text; returns its length.
 std::size_t readInputLine(char* answer);

@@ -75,7 +75,6 @@ void loadDriverImage() {
   std::int32_t count = fileRead(driverFile, driverImage.bytes, kImageSize);
   if (count < 0) fatalStop("Disk file I/O error, could no read driver file.");
   driverImage.bytesRead = static_cast<std::uint16_t>(count);
-  driverImage.recordsRead = static_cast<std::uint16_t>(count / kRecordSize);
 }
 
 void checkLayoutTag() {

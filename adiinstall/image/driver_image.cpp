@@ -23,6 +23,22 @@ std::uint16_t pointerToOffset(std::uint16_t pointer) {
   return static_cast<std::uint16_t>(pointer - kComOrigin);
 }
 
+std::uint16_t modeEntryOffset(std::uint16_t tableOffset, std::uint8_t index) {
+  return static_cast<std::uint16_t>(tableOffset + kModeEntrySize * index);
+}
+
+std::int16_t readModeField(std::uint16_t entryOffset, std::uint16_t field) {
+  return static_cast<std::int16_t>(readImageWord(static_cast<std::uint16_t>(entryOffset + field)));
+}
+
+bool acadModeHasFourColors() {
+  if (layoutTag != kMultiModeTag) return false;
+  std::uint8_t modeIndex =
+      readImageByte(static_cast<std::uint16_t>(tableOffsets.paramsOffset + kAcadModeIndexField));
+  return readModeField(modeEntryOffset(tableOffsets.modesOffset, modeIndex), kModeColorsField) ==
+         kFourColors;
+}
+
 namespace {
 
 // True when size bytes from offset lie within the bytes the driver file supplied.
@@ -39,13 +55,14 @@ void locateTables() {
   tableOffsets.configOffset = pointerToOffset(readImageWord(kConfigPtrOffset));
   std::uint16_t colorRegion = pointerToOffset(readImageWord(kColorsPtrOffset));
   tableOffsets.colorsOffset =
-      multiMode ? static_cast<std::uint16_t>(colorRegion + kMultiModeColorCount) : colorRegion;
+      multiMode ? static_cast<std::uint16_t>(colorRegion + kActiveToEditedColors) : colorRegion;
   tableOffsets.shadeModesOffset = pointerToOffset(readImageWord(kShadeModesPtrOffset));
 
   // Every table that a stage edits or the resident update copies must come from the file, so
   // that no edit is silently lost and nothing beyond the image is touched.
   std::uint16_t modesSize = multiMode ? kModeEntrySize * kModeEntryCount : kModeRecordSize;
-  std::uint16_t colorsSize = multiMode ? 2 * kMultiModeColorCount : kSingleModeColorCount;
+  std::uint16_t colorsSize =
+      multiMode ? kActiveToEditedColors + kMultiModeColorCount : kSingleModeColorCount;
   if (!withinFile(tableOffsets.paramsOffset, kParamBlockSize) ||
       !withinFile(tableOffsets.modesOffset, modesSize) ||
       !withinFile(tableOffsets.configOffset, kConfigBlockSize) ||

@@ -1,6 +1,7 @@
 // The driver image: the first 4096 bytes of the driver file, the layout tags, the header's
-// pointer words and the table offsets derived from them. Every access to the image goes through
-// the bounds-checked byte and word helpers below.
+// pointer words and the table offsets derived from them. The stages and the resident update
+// reach the image only through the bounds-checked byte and word helpers below; loading and
+// saving move the bytes read from the file as a whole.
 #pragma once
 
 #include <cstddef>
@@ -46,21 +47,25 @@ constexpr std::uint16_t kModeRecordSize = 16;
 
 constexpr std::uint16_t kConfigBlockSize = 3;
 
-// Colour tables: a multi-mode driver has the active table followed by the edited one.
+// Colour tables: a multi-mode driver has the active table, then the edited one at this
+// distance from its start; each holds kMultiModeColorCount entries.
 constexpr std::uint16_t kMultiModeColorCount = 23;
+constexpr std::uint16_t kActiveToEditedColors = 23;
 constexpr std::uint16_t kSingleModeColorCount = 9;
+
+// A multi-mode AutoCAD mode with this many colours uses only the two low bits of a colour.
+constexpr std::uint16_t kFourColors = 4;
 
 struct DriverImage {
   std::uint8_t bytes[kImageSize];
-  std::uint16_t recordsRead;  // whole 128-byte records read
-  std::uint16_t bytesRead;    // every byte read, the part written back
+  std::uint16_t bytesRead;  // every byte read, the part written back
 };
 
 struct TableOffsets {
   std::uint16_t paramsOffset;
   std::uint16_t modesOffset;
   std::uint16_t configOffset;
-  std::uint16_t colorsOffset;  // multi-mode: the edited table, 23 bytes after the active one
+  std::uint16_t colorsOffset;  // multi-mode: the edited table, after the active one
   std::uint16_t shadeModesOffset;
 };
 
@@ -71,6 +76,15 @@ void writeImageByte(std::uint16_t offset, std::uint8_t value);
 
 // The image offset of a region whose loaded offset a pointer word holds (wraps modulo 65536).
 std::uint16_t pointerToOffset(std::uint16_t pointer);
+
+// The image offset of entry index of the mode table at tableOffset (wraps modulo 65536).
+std::uint16_t modeEntryOffset(std::uint16_t tableOffset, std::uint8_t index);
+
+// A word of the mode entry or record at entryOffset, as the signed value the console shows.
+std::int16_t readModeField(std::uint16_t entryOffset, std::uint16_t field);
+
+// True when the driver is multi-mode and its AutoCAD mode has four colours.
+bool acadModeHasFourColors();
 
 // Fills tableOffsets from the header; refuses a driver whose tables do not lie within the bytes
 // read from its file.

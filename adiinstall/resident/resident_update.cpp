@@ -11,7 +11,7 @@ namespace adiinstall {
 namespace {
 
 // Colours of a four-colour mode: the driver's two colour bits select these palette entries.
-constexpr std::uint8_t kFourColorMap[4] = {0, 3, 12, 15};
+constexpr std::uint8_t kFourColorMap[kFourColors] = {0, 3, 12, 15};
 
 // Header words that locate the tables; a copy whose words differ is laid out differently and
 // the image's positions do not describe it.
@@ -54,16 +54,12 @@ void updateMultiMode(std::uint16_t segment, bool busy) {
 
   // The active table is what the driver draws with; in a four-colour mode each colour is
   // reduced to the palette entry its two low bits select.
-  std::uint8_t modeIndex = readImageByte(static_cast<std::uint16_t>(params + kAcadModeIndexField));
-  std::uint16_t entry =
-      static_cast<std::uint16_t>(tableOffsets.modesOffset + kModeEntrySize * modeIndex);
-  bool fourColors = readImageWord(static_cast<std::uint16_t>(entry + kModeColorsField)) == 4;
+  bool fourColors = acadModeHasFourColors();
+  std::uint16_t active = static_cast<std::uint16_t>(colors - kActiveToEditedColors);
   for (std::uint16_t i = 0; i < kMultiModeColorCount; ++i) {
     std::uint8_t value = readMemoryByte(segment, residentOffset(static_cast<std::uint16_t>(colors + i)));
-    if (fourColors) value = kFourColorMap[value % 4];
-    writeMemoryByte(segment,
-                    residentOffset(static_cast<std::uint16_t>(colors - kMultiModeColorCount + i)),
-                    value);
+    if (fourColors) value = kFourColorMap[value % kFourColors];
+    writeMemoryByte(segment, residentOffset(static_cast<std::uint16_t>(active + i)), value);
   }
 }
 

@@ -12,7 +12,8 @@ namespace {
 // The mode records a single-mode driver can be given, numbered 1 to 5 in the menu: width,
 // height, the two off-screen offsets at width / 8 bytes per scan line, two fixed words, the mode
 // selector and its extended mode number.
-constexpr std::uint8_t kBuiltInModeRecords[5][kModeRecordSize] = {
+constexpr int kBuiltInModeCount = 5;
+constexpr std::uint8_t kBuiltInModeRecords[kBuiltInModeCount][kModeRecordSize] = {
     {0x80, 0x02, 0xE0, 0x01, 0x50, 0x96, 0x80, 0x96, 0xFF, 0xFF, 0x00, 0x00, 0x12, 0x00, 0x00, 0x00},
     {0xF0, 0x02, 0x9A, 0x01, 0xEA, 0x96, 0x1A, 0x97, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x6F, 0x60, 0x00},
     {0x80, 0x02, 0x5E, 0x01, 0xB0, 0x6D, 0xE0, 0x6D, 0xFF, 0xFF, 0x00, 0x00, 0x10, 0x00, 0x00, 0x00},
@@ -25,29 +26,19 @@ std::int16_t builtInWord(int record, int field) {
                                    kBuiltInModeRecords[record][field + 1] << 8);
 }
 
-std::int16_t imageField(std::uint16_t entryOffset, std::uint16_t field) {
-  return static_cast<std::int16_t>(readImageWord(static_cast<std::uint16_t>(entryOffset + field)));
-}
-
-void writeResolution(std::int16_t width, int widthColumns, std::int16_t height) {
-  writeNumber(width, widthColumns);
-  writeText(" x ");
-  writeNumber(height, 3);
-}
-
 void showMultiModeMenu() {
   std::uint16_t table = tableOffsets.modesOffset;
   std::uint16_t paramsIndex = tableOffsets.paramsOffset + kAcadModeIndexField;
   std::uint8_t current = readImageByte(paramsIndex);
   writeLine("Current Resolution is:");
   writeLine();
-  printModeChoice(0, static_cast<std::uint16_t>(table + kModeEntrySize * current));
+  printModeChoice(0, modeEntryOffset(table, current));
   writeLine();
   writeLine("Available Resolutions are:");
   writeLine();
   for (int k = 0; k < kModeEntryCount; ++k) {
     printModeChoice(static_cast<std::int16_t>(k + 1),
-                    static_cast<std::uint16_t>(table + kModeEntrySize * k));
+                    modeEntryOffset(table, static_cast<std::uint8_t>(k)));
   }
   writeLine();
   std::int16_t selection = promptSelection();
@@ -59,10 +50,11 @@ void showMultiModeMenu() {
 void showSingleModeMenu() {
   std::uint16_t record = tableOffsets.modesOffset;
   writeText("Current Resolution is:        0: ");
-  writeResolution(imageField(record, kModeWidthField), 3, imageField(record, kModeHeightField));
+  writeResolution(readModeField(record, kModeWidthField), 3,
+                  readModeField(record, kModeHeightField));
   writeLine();
   writeLine("Available Resolutions are:");
-  for (int n = 1; n <= 5; ++n) {
+  for (int n = 1; n <= kBuiltInModeCount; ++n) {
     writeText("                            ");
     writeNumber(n, 3);
     writeText(":");
@@ -70,7 +62,7 @@ void showSingleModeMenu() {
     writeLine();
   }
   std::int16_t selection = promptSelection();
-  if (selection < 1 || selection > 5) return;
+  if (selection < 1 || selection > kBuiltInModeCount) return;
   for (std::uint16_t i = 0; i < kModeRecordSize; ++i) {
     writeImageByte(static_cast<std::uint16_t>(record + i), kBuiltInModeRecords[selection - 1][i]);
   }
@@ -78,10 +70,16 @@ void showSingleModeMenu() {
 
 }  // namespace
 
+void writeResolution(std::int16_t width, int widthColumns, std::int16_t height) {
+  writeNumber(width, widthColumns);
+  writeText(" x ");
+  writeNumber(height, 3);
+}
+
 void printModeLine(std::uint16_t entryOffset) {
-  std::int16_t width = imageField(entryOffset, kModeWidthField);
-  std::int16_t height = imageField(entryOffset, kModeHeightField);
-  std::int16_t colors = imageField(entryOffset, kModeColorsField);
+  std::int16_t width = readModeField(entryOffset, kModeWidthField);
+  std::int16_t height = readModeField(entryOffset, kModeHeightField);
+  std::int16_t colors = readModeField(entryOffset, kModeColorsField);
   writeResolution(width, 4, height);
   writeText(" by ");
   writeNumber(colors, 3);
@@ -101,10 +99,7 @@ void printModeChoice(std::int16_t number, std::uint16_t entryOffset) {
 }
 
 void editAcadResolution() {
-  writeLine();
-  setTextColor(kHeadingColor);
-  writeLine("                   Resolution Data");
-  setTextColor(kNormalColor);
+  writeHeading("                   Resolution Data");
   if (layoutTag == kMultiModeTag) {
     showMultiModeMenu();
   } else {

@@ -6,6 +6,9 @@
 
 namespace adiinstall {
 
+// Writes "width x height", the width right-aligned in widthColumns and the height in 3.
+void writeResolution(std::int16_t width, int widthColumns, std::int16_t height);
+
 // Writes "width x height by colors colors" of the mode entry at entryOffset, with the display
 // memory note where it applies; no line end.
 void printModeLine(std::uint16_t entryOffset);

@@ -69,13 +69,6 @@ bool isFlagged(std::uint8_t entry) {
   return false;
 }
 
-void writeHeading(const char* title) {
-  writeLine();
-  setTextColor(kHeadingColor);
-  writeLine(title);
-  setTextColor(kNormalColor);
-}
-
 }  // namespace
 
 void editConfiguration() {

@@ -40,23 +40,11 @@ bool parseNumber(const char* answer, std::int32_t* value) {
   return true;
 }
 
-namespace {
-
-// In a four-colour AutoCAD mode of a multi-mode driver the driver uses only the two low bits of
-// each value, so the default is shown as the driver will see it.
-bool inFourColorMode() {
-  if (layoutTag != kMultiModeTag) return false;
-  std::uint8_t modeIndex = readImageByte(tableOffsets.paramsOffset + kAcadModeIndexField);
-  std::uint16_t entry =
-      static_cast<std::uint16_t>(tableOffsets.modesOffset + kModeEntrySize * modeIndex);
-  return readImageWord(static_cast<std::uint16_t>(entry + kModeColorsField)) == 4;
-}
-
-}  // namespace
-
 void promptByteValue(const char* prompt, std::uint16_t offset) {
   std::uint8_t stored = readImageByte(offset);
-  std::uint8_t shown = inFourColorMode() ? stored % 4 : stored;
+  // In a four-colour mode the driver uses only the two low bits of each value, so the default
+  // is shown as the driver will see it.
+  std::uint8_t shown = acadModeHasFourColors() ? stored % kFourColors : stored;
   std::int32_t value;
   for (;;) {
     writeText(prompt);

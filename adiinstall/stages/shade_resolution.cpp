@@ -4,6 +4,7 @@
 
 #include "../console.h"
 #include "../program.h"
+#include "acad_resolution.h"
 #include "prompts.h"
 
 namespace adiinstall {
@@ -11,12 +12,9 @@ namespace adiinstall {
 namespace {
 
 void writeEntrySize(std::uint16_t tableOffset, std::uint8_t index) {
-  std::uint16_t entry = static_cast<std::uint16_t>(tableOffset + kModeEntrySize * index);
-  writeNumber(static_cast<std::int16_t>(readImageWord(entry + kModeWidthField)), 3);
-  writeText(" x ");
-  writeNumber(static_cast<std::int16_t>(
-                  readImageWord(static_cast<std::uint16_t>(entry + kModeHeightField))),
-              3);
+  std::uint16_t entry = modeEntryOffset(tableOffset, index);
+  writeResolution(readModeField(entry, kModeWidthField), 3,
+                  readModeField(entry, kModeHeightField));
 }
 
 }  // namespace
@@ -28,10 +26,7 @@ void editShadeResolution() {
   std::uint16_t shade256Offset = static_cast<std::uint16_t>(params + kShadeMode256Field);
   std::uint8_t acadIndex = readImageByte(static_cast<std::uint16_t>(params + kAcadModeIndexField));
 
-  writeLine();
-  setTextColor(kHeadingColor);
-  writeLine("            AutoShade Rendering Display Resolution");
-  setTextColor(kNormalColor);
+  writeHeading("            AutoShade Rendering Display Resolution");
   writeText("Current AutoShade Resolution is: (");
   if (readImageByte(shade256Offset) == 1) {
     writeEntrySize(tableOffsets.shadeModesOffset, readImageByte(shadeIndexOffset));

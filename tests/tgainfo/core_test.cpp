@@ -44,7 +44,6 @@ struct TrialCase {
 };
 
 TEST(TgaInfoCore, NameWithoutExtensionTriesItsPartsWithEachExtensionInTurn) {
-  const std::string longDirectory(70, 'D');
   const TrialCase cases[] = {
       {{"sunset", false}, fake::kDosNames, "SUNSET"},
       {{"sunset", true}, fake::kDosNames, "SUNSET"},

@@ -82,7 +82,6 @@ StageResult runStage(const std::function<void()>& stage, const StageSetup& setup
     std::size_t count = setup.fileBytes.size() < kImageSize ? setup.fileBytes.size() : kImageSize;
     for (std::size_t i = 0; i < count; ++i) driverImage.bytes[i] = setup.fileBytes[i];
     driverImage.bytesRead = static_cast<std::uint16_t>(count);
-    driverImage.recordsRead = static_cast<std::uint16_t>(count / kRecordSize);
     layoutTag = readImageWord(kLayoutTagOffset);
     locateTables();
     colorCount = setup.colorCount;

@@ -48,7 +48,6 @@ void filesClear();
 void fileStore(const std::string& name, const std::vector<std::uint8_t>& bytes,
                bool readOnly = false);
 std::vector<std::uint8_t> fileContents(const std::string& name);
-bool fileExists(const std::string& name);
 FileFaults& fileFaults();
 int openFileCount();
 // Names passed to fileOpenExisting, in order.

@@ -52,8 +52,6 @@ std::vector<std::uint8_t> fileContents(const std::string& name) {
   return found == files.end() ? std::vector<std::uint8_t>{} : found->second.bytes;
 }
 
-bool fileExists(const std::string& name) { return files.count(name) != 0; }
-
 FileFaults& fileFaults() { return faults; }
 
 int openFileCount() {
