@@ -1,18 +1,13 @@
 // Keyboard input of the DOS console: one answer line read through the BIOS and echoed on the
 // screen, with Backspace to correct it; Ctrl-C and Ctrl-Break end it as a break request.
-#include "dos_services.h"
 #include "terminal.h"
 #include "terminal_dos.h"
 
 namespace adiinstall {
 
-using platform::callInterrupt;
-using platform::InterruptRegisters;
-
 namespace {
 
 constexpr char kCtrlC = 3;
-constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
 constexpr char kEscape = 27;
 

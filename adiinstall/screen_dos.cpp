@@ -1,17 +1,12 @@
 // Screen output of the DOS console through the BIOS: each character in the current colour over
 // the cell's own background, the cursor kept by the BIOS, scrolling that carries the
 // background on.
-#include "dos_services.h"
 #include "terminal_dos.h"
 
 namespace adiinstall {
 
-using platform::callInterrupt;
-using platform::InterruptRegisters;
-
 namespace {
 
-constexpr char kBackspace = 8;
 constexpr char kTab = 9;
 
 std::uint8_t videoPage = 0;

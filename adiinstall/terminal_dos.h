@@ -5,7 +5,14 @@
 
 #include <cstdint>
 
+#include "dos_services.h"
+
 namespace adiinstall {
+
+using platform::callInterrupt;
+using platform::InterruptRegisters;
+
+constexpr char kBackspace = 8;
 
 // Set by the Ctrl-Break and DOS break handlers, which reach the program's data through CS only.
 extern volatile std::uint8_t breakKeyPressed asm("terminal_break_key_pressed");

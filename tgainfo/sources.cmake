@@ -9,8 +9,8 @@ set(tgainfo_core_sources
   tga_report.cpp
   tga_output.cpp
 )
-set(tgainfo_posix_sources main_posix.cpp tga_platform_posix.cpp)
-set(tgainfo_dos_sources main_dos.cpp tga_platform_dos.cpp)
+set(tgainfo_posix_sources main_posix.cpp tga_platform_posix.cpp tga_platform_files.cpp)
+set(tgainfo_dos_sources main_dos.cpp tga_platform_dos.cpp tga_platform_files.cpp)
 foreach(list tgainfo_core_sources tgainfo_posix_sources tgainfo_dos_sources)
   list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 endforeach()

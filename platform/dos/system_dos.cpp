@@ -4,6 +4,7 @@
 // input alike.
 #include "dos_services.h"
 #include "system.h"
+#include "target.h"
 
 namespace platform {
 namespace {
@@ -73,37 +74,30 @@ int openExistingFile(const char* name, FileAccess access) {
   return handle;
 }
 
-std::int32_t readFile(int handle, std::uint8_t* buffer, std::size_t count) {
-  std::size_t total = 0;
-  while (total < count) {
-    std::size_t wanted = count - total;
-    std::int32_t got = transfer(0x3F, static_cast<std::uint16_t>(handle), buffer + total,
-                                wanted > kLargestTransfer ? kLargestTransfer : wanted);
-    if (got < 0) return -1;
-    if (got == 0) break;
-    total += static_cast<std::size_t>(got);
-  }
-  return static_cast<std::int32_t>(total);
+namespace target {
+
+std::int32_t readSome(int handle, std::uint8_t* buffer, std::size_t count) {
+  return transfer(0x3F, static_cast<std::uint16_t>(handle), buffer,
+                  count > kLargestTransfer ? kLargestTransfer : count);
 }
 
-std::int32_t writeFile(int handle, const std::uint8_t* buffer, std::size_t count) {
-  std::size_t total = 0;
-  while (total < count) {
-    std::size_t remaining = count - total;
-    // Never issued with nothing to write, which would cut the file at the position.
-    std::int32_t put = transfer(0x40, static_cast<std::uint16_t>(handle), buffer + total,
-                                remaining > kLargestTransfer ? kLargestTransfer : remaining);
-    if (put <= 0) return -1;  // an error, or the disk is full
-    total += static_cast<std::size_t>(put);
-  }
-  // Commit the file to the disk (DOS 3.3 and later; earlier versions refuse the call, and
-  // closing the file at the end of the program writes it out).
+// Never asked for nothing, which would cut the file at the position.
+std::int32_t writeSome(int handle, const std::uint8_t* buffer, std::size_t count) {
+  return transfer(0x40, static_cast<std::uint16_t>(handle), buffer,
+                  count > kLargestTransfer ? kLargestTransfer : count);
+}
+
+// Commits the file to the disk (DOS 3.3 and later; earlier versions refuse the call, and
+// closing the file at the end of the program writes it out, so a refusal is no failure).
+bool commitFile(int handle) {
   InterruptRegisters commit{};
   commit.ax = 0x6800;
   commit.bx = static_cast<std::uint16_t>(handle);
   callInterrupt<0x21>(commit);
-  return static_cast<std::int32_t>(total);
+  return true;
 }
+
+}  // namespace target
 
 void closeFile(int handle) { closeHandle(static_cast<std::uint16_t>(handle)); }
 

@@ -2,6 +2,7 @@
 // does not exist as written is matched, part by part, against the folder entries without regard
 // to letter case.
 #include "system.h"
+#include "target.h"
 
 #include <cerrno>
 #include <climits>
@@ -93,6 +94,17 @@ int openPlainFile(const char* path, FileAccess access) {
   return handle;
 }
 
+// Writes every byte, without committing them (standard output is no file to keep).
+bool writeAll(int handle, const std::uint8_t* bytes, std::size_t count) {
+  while (count > 0) {
+    std::int32_t put = target::writeSome(handle, bytes, count);
+    if (put <= 0) return false;
+    bytes += put;
+    count -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
 }  // namespace
 
 int openExistingFile(const char* name, FileAccess access) {
@@ -104,41 +116,33 @@ int openExistingFile(const char* name, FileAccess access) {
   return openPlainFile(path, access);
 }
 
-std::int32_t readFile(int handle, std::uint8_t* buffer, std::size_t count) {
-  std::size_t total = 0;
-  while (total < count) {
-    ssize_t got = read(handle, buffer + total, count - total);
+namespace target {
+
+std::int32_t readSome(int handle, std::uint8_t* buffer, std::size_t count) {
+  for (;;) {
+    ssize_t got = read(handle, buffer, count);
     if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return -1;
-    if (got == 0) break;
-    total += static_cast<std::size_t>(got);
+    return got < 0 ? -1 : static_cast<std::int32_t>(got);
   }
-  return static_cast<std::int32_t>(total);
 }
 
-std::int32_t writeFile(int handle, const std::uint8_t* buffer, std::size_t count) {
-  std::size_t total = 0;
-  while (total < count) {
-    ssize_t put = write(handle, buffer + total, count - total);
+std::int32_t writeSome(int handle, const std::uint8_t* buffer, std::size_t count) {
+  for (;;) {
+    ssize_t put = write(handle, buffer, count);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return -1;
-    total += static_cast<std::size_t>(put);
+    return put < 0 ? -1 : static_cast<std::int32_t>(put);
   }
-  if (fsync(handle) != 0) return -1;
-  return static_cast<std::int32_t>(total);
 }
+
+bool commitFile(int handle) { return fsync(handle) == 0; }
+
+}  // namespace target
 
 void closeFile(int handle) { close(handle); }
 
 bool writeOutput(const char* text, std::size_t length) {
-  while (length > 0) {
-    ssize_t put = write(STDOUT_FILENO, text, length);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    text += put;
-    length -= static_cast<std::size_t>(put);
-  }
-  return true;
+  if (length == 0) return true;
+  return writeAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(text), length);
 }
 
 int readInput() {

@@ -1,0 +1,29 @@
+// The parts of tgainfo's platform seam that are the same on every target: standard output, the
+// image's reads and close, and the program's end, all on the target's platform primitives.
+#include "system.h"
+#include "tga_platform.h"
+
+namespace tgainfo {
+
+static_assert(kNoImageFile == platform::kNoFile, "a handle that failed reads alike on every level");
+
+void platformWrite(const char* text, std::size_t length) { platform::writeOutput(text, length); }
+
+int platformReadChar() {
+  for (;;) {
+    int character = platform::readInput();
+    if (character != platform::kInputInterrupted) {
+      return character == platform::kEndOfInput ? kEndOfInput : character;
+    }
+  }
+}
+
+std::int32_t platformReadImage(int handle, std::uint8_t* buffer, std::size_t count) {
+  return platform::readFile(handle, buffer, count);
+}
+
+void platformCloseImage(int handle) { platform::closeFile(handle); }
+
+void platformExit(int exitCode) { platform::exitProgram(exitCode); }
+
+}  // namespace tgainfo
