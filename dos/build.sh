@@ -4,6 +4,9 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-dos}
+# A tree configured before the toolchain file moved to platform/dos/ is configured afresh.
+toolchain=$(sed -n 's/^CMAKE_TOOLCHAIN_FILE:[A-Z]*=//p' "$out/CMakeCache.txt" 2>/dev/null || true)
+if [ -n "$toolchain" ] && [ ! -f "$toolchain" ]; then rm -rf "$out"; fi
 cmake -S "$root/dos" -B "$out" >/dev/null
 log=$(cmake --build "$out" 2>&1) || { echo "$log"; exit 1; }
 echo "$log" | grep -E '\.COM:|[Ww]arning' || true
