@@ -1,9 +1,12 @@
 // Driver files from readable descriptions.
 #include "driver_builder.h"
 
+#include "sample_driver_code.h"
+
 namespace {
 
 constexpr std::uint16_t kComOrigin = 0x100;
+constexpr std::size_t kCodeOffset = 4096;  // past every table the installer edits
 
 void putByte(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint8_t value) {
   if (offset < bytes.size()) bytes[offset] = value;
@@ -60,6 +63,18 @@ DriverDescription sampleMultiModeDriver() {
   return d;
 }
 
+DriverDescription residentSampleDriver() {
+  DriverDescription d = sampleMultiModeDriver();
+  std::uint16_t jump = static_cast<std::uint16_t>(kCodeOffset - 3);  // relative to the 3-byte jump
+  d.firstBytes[0] = 0xE9;
+  d.firstBytes[1] = static_cast<std::uint8_t>(jump & 0xFF);
+  d.firstBytes[2] = static_cast<std::uint8_t>(jump >> 8);
+  d.firstBytes[3] = 0x90;
+  d.code.assign(kSampleDriverCode, kSampleDriverCode + kSampleDriverCodeSize);
+  d.fileSize = kCodeOffset + d.code.size();
+  return d;
+}
+
 DriverDescription sampleSingleModeDriver() {
   DriverDescription d = sampleMultiModeDriver();
   d.layoutTag = 0x6160;
@@ -105,5 +120,6 @@ std::vector<std::uint8_t> buildDriver(const DriverDescription& d) {
   bool multiMode = d.layoutTag == 0x4031;
   if (multiMode) putBytes(bytes, colors, d.activeColors);
   putBytes(bytes, multiMode ? colors + 23 : colors, d.colors);
+  putBytes(bytes, kCodeOffset, d.code);
   return bytes;
 }

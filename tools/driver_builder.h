@@ -34,11 +34,17 @@ struct DriverDescription {
   std::vector<std::uint8_t> activeColors;   // multi-mode: 23 bytes
   std::vector<std::uint8_t> colors;         // edited table: 23 (multi-mode) or 9 bytes
   std::size_t fileSize;                     // bytes of the whole file
+  std::vector<std::uint8_t> code;           // the driver's own code, from offset 4096 on
 };
 
 // A multi-mode driver with five AutoCAD modes, distinct values everywhere (so that a swapped
 // offset shows), tables well inside the first 4096 bytes, and a file of 5000 bytes.
 DriverDescription sampleMultiModeDriver();
+
+// The sample multi-mode driver as a DOS program: the same settings, its first bytes jumping to
+// the install code (tools/sample_driver.asm) right after the first 4096 bytes, which makes it
+// resident behind the interrupt its parameter block names. The file ends with the code.
+DriverDescription residentSampleDriver();
 
 // A single-mode driver laid out alike, with a 752 x 410 mode record and 9 colours.
 DriverDescription sampleSingleModeDriver();

@@ -1,4 +1,5 @@
-// Writes a sample driver file: make_sample_driver [multi|single] PATH.
+// Writes a sample driver file: make_sample_driver [multi|single] PATH. The multi-mode sample
+// is a DOS program that goes resident; the single-mode one only ends when run.
 #include <cstdio>
 #include <cstring>
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool multi = std::strcmp(argv[1], "multi") == 0;
-  DriverDescription driver = multi ? sampleMultiModeDriver() : sampleSingleModeDriver();
+  DriverDescription driver = multi ? residentSampleDriver() : sampleSingleModeDriver();
   if (!writeFileBytes(argv[2], buildDriver(driver))) {
     std::fprintf(stderr, "make_sample_driver: cannot write %s\n", argv[2]);
     return 1;

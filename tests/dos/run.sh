@@ -45,6 +45,7 @@ prepare_session() {
   local folder=$work/$1
   mkdir -p "$folder"
   cp "$dos_build/ADIINST.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$folder/"
+  cp "$host_build/sample/MXDRVR.COM" "$folder/"
   "$cases_tool" prepare "$1" "$folder"
   local image
   for image in "$folder"/*/*.IMG; do
@@ -79,7 +80,7 @@ CONF
     timeout -k 3 90 dosbox -conf "$work/$1.conf" -noconsole -exit >"$work/$1.log" 2>&1 || true
 }
 
-sessions=(resident transcripts tgainfo)
+sessions=(resident transcripts tgainfo sample)
 for session in "${sessions[@]}"; do prepare_session "$session"; done
 for session in "${sessions[@]}"; do run_session "$session" & done
 wait

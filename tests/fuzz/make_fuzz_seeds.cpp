@@ -8,7 +8,6 @@
 #include "fixtures.h"
 #include "sequence_input.h"
 
-using namespace adiinstall;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "harness/harness.h"
 #include "sequence_input.h"
 
-using namespace adiinstall;
 
 namespace {
 

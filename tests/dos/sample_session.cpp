@@ -1,0 +1,135 @@
+// The sample driver that the build writes (build/sample/MXDRVR.COM) run on DOS as a user would:
+// it goes resident, a second run reports the copy in memory with its settings and installs
+// nothing, the installer edits the file and the resident copy, and a third run shows the edit,
+// as does a fourth from the unedited file, since what it shows is read from memory.
+#include "dos_cases.h"
+
+namespace {
+
+// The line of MEM's report that gives the free conventional memory.
+std::string freeMemoryLine(const std::string& report) {
+  std::size_t at = report.find("free conventional memory");
+  if (at == std::string::npos) return "";
+  std::size_t start = report.rfind('\n', at);
+  start = start == std::string::npos ? 0 : start + 1;
+  return report.substr(start, report.find_first_of("\r\n", at) - start);
+}
+
+// AutoCAD mode 2 (index 1, 800 x 600 by 16 colours), AutoShade 320 x 200 with 256 colours,
+// 6 status lines, and 12 for the first colour prompt (table entry 6); the rest kept.
+std::vector<std::string> editAnswers() {
+  std::vector<std::string> lines = {"", "", "2", "2", "6", "", "", "12"};
+  lines.resize(lines.size() + 20);
+  return lines;
+}
+
+DriverDescription editedSample() {
+  DriverDescription d = residentSampleDriver();
+  d.acadModeIndex = 1;
+  d.shadeModeIndex = 0;
+  d.shadeMode256 = 1;
+  d.config[0] = 6;
+  d.colors[6] = 12;
+  return d;
+}
+
+std::string heldSettings(const std::string& acad, const std::string& shade256,
+                         const std::string& statusLines, const std::string& seventhColor) {
+  return dosLines({
+      "AutoCAD ADI driver already resident on interrupt 60h, not installed again.",
+      "Settings held in memory:",
+      "   Interrupt vector no       60h",
+      "   AutoCAD mode index          " + acad,
+      "   AutoShade mode index        0",
+      "   AutoShade 256 colors        " + shade256,
+      "   Status Lines                " + statusLines,
+      "   Screen Menu Characters      8",
+      "   Command Prompt Lines        4",
+      "   Colors  15   7  10  14   1   2" + seventhColor + "   0   7   8   4  15",
+      "           12   1  15   9   3   0  11   6   0  13   5",
+  });
+}
+
+// Each run of a program records its exit code as EXITn.TXT; MEMn.TXT is MEM's report after it.
+SessionCase sampleCase() {
+  SessionCase session;
+  session.folder = "SAMPLE";
+  session.prepare = [](const std::string& folderPath, std::string& batch) {
+    Bytes sample = readFile(folderPath + "/../MXDRVR.COM");
+    if (!sample.empty()) {
+      writeFile(folderPath + "/MXDRVR.COM", sample);
+      writeFile(folderPath + "/MXDRVR.ORG", sample);
+    }
+    writeText(folderPath + "/IN.TXT", dosLines(editAnswers()));
+    batch += "cd \\SAMPLE\r\n"
+             "MEM > MEM0.TXT\r\n"
+             "C:\\TESTRUN.COM MXDRVR.COM > FIRST.TXT\r\n"
+             "ren EXIT.TXT EXIT1.TXT\r\n"
+             "MEM > MEM1.TXT\r\n"
+             "C:\\TESTRUN.COM MXDRVR.COM > AGAIN.TXT\r\n"
+             "ren EXIT.TXT EXIT2.TXT\r\n"
+             "MEM > MEM2.TXT\r\n"
+             "C:\\TESTRUN.COM C:\\ADIINST.COM < IN.TXT > EDIT.TXT\r\n"
+             "ren EXIT.TXT EXIT3.TXT\r\n"
+             "C:\\TESTRUN.COM MXDRVR.COM > EDITED.TXT\r\n"
+             "ren EXIT.TXT EXIT4.TXT\r\n"
+             "MEM > MEM4.TXT\r\n"
+             "ren MXDRVR.COM EDITED.COM\r\n"
+             "copy MXDRVR.ORG MXDRVR.COM > NUL\r\n"
+             "C:\\TESTRUN.COM MXDRVR.COM > ORIGINAL.TXT\r\n"
+             "ren EXIT.TXT EXIT5.TXT\r\n"
+             "C:\\DUMPRES.COM 60 > RES60.BIN\r\n"
+             "cd \\\r\n";
+  };
+  session.check = [](const std::string& folderPath, CaseResult& result) {
+    auto file = [&folderPath](const std::string& name) { return readText(folderPath + "/" + name); };
+    if (file("MXDRVR.COM").empty()) result.fail("the build's sample MXDRVR.COM was not copied");
+
+    result.expectEqual("first run: exit code", file("EXIT1.TXT"), "0");
+    result.expectEqual("first run: output", file("FIRST.TXT"),
+                       dosLines({"AutoCAD ADI driver installed, resident on interrupt 60h."}));
+
+    result.expectEqual("second run: exit code", file("EXIT2.TXT"), "1");
+    result.expectEqual("second run: output", file("AGAIN.TXT"), heldSettings("2", "0", "3", "   0"));
+
+    std::string before = freeMemoryLine(file("MEM0.TXT"));
+    std::string installed = freeMemoryLine(file("MEM1.TXT"));
+    if (before.empty() || installed.empty()) result.fail("MEM reported no free memory");
+    if (before == installed) result.fail("free memory unchanged by going resident: " + before);
+    result.expectEqual("free memory after the second run", freeMemoryLine(file("MEM2.TXT")), installed);
+    result.expectEqual("free memory after the third run", freeMemoryLine(file("MEM4.TXT")), installed);
+
+    result.expectEqual("installer: exit code", file("EXIT3.TXT"), "0");
+    std::string edit = file("EDIT.TXT");
+    std::size_t success = edit.find("AutoCAD ADI driver was successfully modified!");
+    result.expectEqual("installer: output from the success line on",
+                       success == std::string::npos ? edit : edit.substr(success),
+                       dosLines({"AutoCAD ADI driver was successfully modified!", "", "",
+                                 "There is a driver in memory - attempting to modify parameters.",
+                                 "   Configuration data updated.",
+                                 "   AutoCAD color resolution updated.",
+                                 "   AutoShade color resolution updated.",
+                                 "   Color and Background data updated."}));
+    DriverDescription edited = editedSample();
+    result.expectBytes("MXDRVR.COM after the installer", readFile(folderPath + "/EDITED.COM"),
+                       buildDriver(edited));
+
+    result.expectEqual("third run: exit code", file("EXIT4.TXT"), "1");
+    std::string edits = heldSettings("1", "1", "6", "  12");
+    result.expectEqual("third run: output", file("EDITED.TXT"), edits);
+    result.expectEqual("run of the unedited file: exit code", file("EXIT5.TXT"), "1");
+    result.expectEqual("run of the unedited file: output", file("ORIGINAL.TXT"), edits);
+
+    // The resident copy holds the edited file's settings; its active colour table, which only
+    // the resident update writes, now equals the edited one (AutoCAD mode 2 has 16 colours).
+    DriverDescription resident = edited;
+    resident.activeColors = edited.colors;
+    result.expectBytes("resident copy at vector 60", readFile(folderPath + "/RES60.BIN"),
+                       driverImage(resident));
+  };
+  return session;
+}
+
+}  // namespace
+
+std::vector<SessionCase> sampleSession() { return {sampleCase()}; }

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix, as a user would (cmake --install BUILD --prefix P),
+# checks what was installed, runs the installed programs on the samples and lints the installed
+# man pages: install_test.sh BUILD_DIR.
+set -euo pipefail
+build=$(cd "${1:?usage: install_test.sh BUILD_DIR}" && pwd)
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+for path in bin/adiinstall bin/tgainfo share/man/man1/adiinstall.1.gz share/man/man1/tgainfo.1.gz \
+            share/doc/vga-driver-tools/README.md share/doc/vga-driver-tools/copyright \
+            share/doc/vga-driver-tools/changelog.gz; do
+  [[ -f $prefix/$path ]] || fail "$path was not installed"
+done
+[[ -x $prefix/bin/adiinstall && -x $prefix/bin/tgainfo ]] || fail "the programs are not executable"
+
+# The installed programs on copies of the samples.
+work=$prefix/work
+mkdir -p "$work"
+cp "$build/sample/MXDRVR.COM" "$build/sample/SUNSET.TGA" "$work/"
+report=$(cd "$work" && "$prefix/bin/tgainfo" sunset) || fail "installed tgainfo failed"
+[[ $report == "Header information for SUNSET.TGA"*"Width of image: 160"* ]] ||
+  fail "installed tgainfo reported: $report"
+before=$(cksum < "$work/MXDRVR.COM")
+# Enter at every prompt keeps every value: the file is written back unchanged.
+output=$(cd "$work" && printf '\n%.0s' {1..28} | "$prefix/bin/adiinstall") || fail "installed adiinstall failed"
+[[ $output == *"AutoCAD ADI driver was successfully modified!"* ]] ||
+  fail "installed adiinstall printed: $output"
+[[ $(cksum < "$work/MXDRVR.COM") == "$before" ]] || fail "keeping every value changed the driver"
+
+bash "$here/lint_man_pages.sh" "$prefix/share/man/man1" || fail "the installed man pages are not clean"
+
+if ((failures > 0)); then exit 1; fi
+echo "install: programs, man pages and documents installed and working"

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build (cpack -G DEB), lints it, checks its contents and runs
+# the packaged programs: package_test.sh BUILD_DIR. Exit 77 when lintian or dpkg-deb is missing,
+# unless CI=true.
+set -euo pipefail
+build=$(cd "${1:?usage: package_test.sh BUILD_DIR}" && pwd)
+for tool in dpkg-deb lintian fakeroot; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    if [[ ${CI:-} == true ]]; then echo "FAIL: the package test needs $tool"; exit 1; fi
+    echo "SKIPPED: the package test needs $tool"
+    exit 77
+  fi
+done
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+(cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
+deb=$(ls "$out"/vga-driver-tools_*.deb)
+
+# Lintian: no error; warnings are shown.
+lint=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running with root privileges" || true)
+[[ -n $lint ]] && echo "$lint"
+if grep -q '^E:' <<<"$lint"; then fail "lintian reports errors"; fi
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
+for path in /usr/bin/adiinstall /usr/bin/tgainfo /usr/share/man/man1/adiinstall.1.gz \
+            /usr/share/man/man1/tgainfo.1.gz /usr/share/doc/vga-driver-tools/copyright \
+            /usr/share/doc/vga-driver-tools/changelog.gz /usr/share/doc/vga-driver-tools/README.md; do
+  grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
+done
+if [[ -f $build/dos/ADIINST.COM ]]; then
+  for path in ADIINST.COM TGAINFO.COM; do
+    grep -qx "/usr/share/vga-driver-tools/dos/$path" <<<"$contents" || fail "the package lacks $path"
+  done
+fi
+depends=$(dpkg-deb -f "$deb" Depends)
+[[ $depends == *libc6* ]] || fail "Depends is '$depends'"
+[[ $(dpkg-deb -f "$deb" Description) == *"adiinstall edits"* ]] || fail "no long description"
+
+# The packaged programs, unpacked, on the samples.
+dpkg-deb -x "$deb" "$out/root"
+cp "$build/sample/SUNSET.TGA" "$out/"
+report=$(cd "$out" && "$out/root/usr/bin/tgainfo" SUNSET.TGA) || fail "packaged tgainfo failed"
+[[ $report == *"Width of image: 160"* ]] || fail "packaged tgainfo reported: $report"
+cp "$build/sample/MXDRVR.COM" "$out/"
+(cd "$out" && printf '\n%.0s' {1..28} | "$out/root/usr/bin/adiinstall" >/dev/null) ||
+  fail "packaged adiinstall failed"
+
+if ((failures > 0)); then exit 1; fi
+echo "package: $(basename "$deb") lints without errors, holds its files and runs"
