@@ -10,5 +10,6 @@ if [ -n "$toolchain" ] && [ ! -f "$toolchain" ]; then rm -rf "$out"; fi
 cmake -S "$root/dos" -B "$out" >/dev/null
 log=$(cmake --build "$out" 2>&1) || { echo "$log"; exit 1; }
 echo "$log" | grep -E '\.COM:|[Ww]arning' || true
-# Then the distribution zip beside the programs.
-bash "$root/dos/make_distribution.sh" "$out"
+# Then the distribution zip beside the programs; a host build given as the second argument
+# supplies its samples.
+bash "$root/dos/make_distribution.sh" "$out" ${2:+"$2"}

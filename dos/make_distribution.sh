@@ -1,14 +1,22 @@
 #!/usr/bin/env bash
-# Makes the DOS distribution ADITOOLS.ZIP in a DOS build folder: bash dos/make_distribution.sh DIR
-# (dos/build.sh calls it after the programs). The samples come from the host tools, built in a
-# small host tree DIR/host-tools; the text files get CR LF line ends.
+# Makes the DOS distribution ADITOOLS.ZIP in a DOS build folder (dos/build.sh calls it after the
+# programs): bash dos/make_distribution.sh DOS_BUILD_DIR [HOST_BUILD_DIR]. The samples come from
+# the host build given, or else from a small host tree DOS_BUILD_DIR/host-tools; the text files
+# get CR LF line ends.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$(cd "${1:?usage: make_distribution.sh DOS_BUILD_DIR}" && pwd)
+out=$(cd "${1:?usage: make_distribution.sh DOS_BUILD_DIR [HOST_BUILD_DIR]}" && pwd)
 
-host=$out/host-tools
-cmake -S "$root" -B "$host" -DBUILD_TESTING=OFF >/dev/null
-log=$(cmake --build "$host" --target samples 2>&1) || { echo "$log"; exit 1; }
+if [ $# -ge 2 ]; then
+  samples=$(cd "$2" && pwd)/sample
+else
+  cmake -S "$root" -B "$out/host-tools" -DBUILD_TESTING=OFF >/dev/null
+  log=$(cmake --build "$out/host-tools" --target samples 2>&1) || { echo "$log"; exit 1; }
+  samples=$out/host-tools/sample
+fi
+for sample in SUNSET.TGA MXDRVR.COM; do
+  [ -f "$samples/$sample" ] || { echo "make_distribution.sh: $samples/$sample is missing"; exit 1; }
+done
 
 # The package carries the installer's own version, as its banner shows it.
 version=$(sed -n 's/.*Installation Program Ver \([^ "]*\).*/\1/p' "$root/adiinstall/program.cpp")
@@ -28,7 +36,7 @@ sed -e "s/@VERSION@/$version/" -e "s/@ENTERED_DATE@/$entered/" "$root/dos/APPINF
   | to_crlf > "$stage/APPINFO/ADITOOLS.LSM"
 to_crlf < "$root/dos/README.TXT" > "$stage/DOC/ADITOOLS/README.TXT"
 cp "$out/ADIINST.COM" "$out/TGAINFO.COM" "$stage/BIN/"
-cp "$host/sample/SUNSET.TGA" "$host/sample/MXDRVR.COM" "$stage/DOC/ADITOOLS/"
+cp "$samples/SUNSET.TGA" "$samples/MXDRVR.COM" "$stage/DOC/ADITOOLS/"
 
 # Every entry gets the entered date as its time, so one day's builds of the same files give the
 # same zip.

@@ -142,14 +142,31 @@ same_file BIN/ADIINST.COM "$dos_build/ADIINST.COM"
 same_file BIN/TGAINFO.COM "$dos_build/TGAINFO.COM"
 same_file DOC/ADITOOLS/SUNSET.TGA "$host_build/sample/SUNSET.TGA"
 same_file DOC/ADITOOLS/MXDRVR.COM "$host_build/sample/MXDRVR.COM"
-# A given SOURCE_DATE_EPOCH fixes the entered date; the folder then gets the build's zip again.
-mkdir -p "$work/epoch"
-SOURCE_DATE_EPOCH=86400 bash "$repo/dos/make_distribution.sh" "$dos_build" >/dev/null 2>&1
-(cd "$work/epoch" && cmake -E tar xf "$zip" APPINFO/ADITOOLS.LSM) 2>/dev/null
-if grep -q $'^Entered-date: *1970-01-02\r$' "$work/epoch/APPINFO/ADITOOLS.LSM" 2>/dev/null; then
-  ok "SOURCE_DATE_EPOCH=86400 gives the entered date 1970-01-02"
+# A host build given to dos/build.sh as its second argument supplies the samples (here a folder
+# whose samples carry a marker byte), and a fixed SOURCE_DATE_EPOCH the entered date. The folder
+# then gets the build's zip again.
+given=$work/given-host
+mkdir -p "$given/sample" "$work/given-unpacked"
+for sample in SUNSET.TGA MXDRVR.COM; do
+  { cat "$host_build/sample/$sample"; printf X; } > "$given/sample/$sample"
+done
+if SOURCE_DATE_EPOCH=86400 bash "$repo/dos/build.sh" "$dos_build" "$given" \
+     > "$work/given.log" 2>&1; then
+  (cd "$work/given-unpacked" && cmake -E tar xf "$zip")
+  if cmp -s "$work/given-unpacked/DOC/ADITOOLS/SUNSET.TGA" "$given/sample/SUNSET.TGA" &&
+     cmp -s "$work/given-unpacked/DOC/ADITOOLS/MXDRVR.COM" "$given/sample/MXDRVR.COM"; then
+    ok "the samples of a host build given go into the zip"
+  else
+    not_ok "the zip's samples are not those of the host build given"
+  fi
+  if grep -q $'^Entered-date: *1970-01-02\r$' "$work/given-unpacked/APPINFO/ADITOOLS.LSM"; then
+    ok "SOURCE_DATE_EPOCH=86400 gives the entered date 1970-01-02"
+  else
+    not_ok "SOURCE_DATE_EPOCH=86400 gives no Entered-date 1970-01-02"
+  fi
 else
-  not_ok "SOURCE_DATE_EPOCH=86400 gives no Entered-date 1970-01-02"
+  cat "$work/given.log"
+  not_ok "bash dos/build.sh DIR HOST_BUILD_DIR"
 fi
-bash "$repo/dos/make_distribution.sh" "$dos_build" >/dev/null 2>&1 || not_ok "the zip is made again"
+bash "$repo/dos/build.sh" "$dos_build" >/dev/null 2>&1 || not_ok "the zip is made again"
 finish
