@@ -1,5 +1,6 @@
-# Builds the DOS programs with dos/build.sh into BUILD/dos when the host's g++ can make real-mode
-# code (DOS_PROGRAMS, on by default where it can); sets dos_build_dir.
+# Builds the DOS programs and their distribution zip with dos/build.sh into BUILD/dos, taking the
+# samples from this build, when the host's g++ can make real-mode code (DOS_PROGRAMS, on by
+# default where it can); sets dos_build_dir.
 set(dos_build_dir ${PROJECT_BINARY_DIR}/dos)
 find_program(OBJCOPY_FOR_DOS objcopy)
 set(dos_probe ${CMAKE_CURRENT_BINARY_DIR}/dos_probe.cpp)
@@ -15,6 +16,7 @@ option(DOS_PROGRAMS "Build the DOS programs for the package" ${dos_toolchain_wor
 if(DOS_PROGRAMS)
   add_custom_target(dos_programs ALL
     COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS
-            bash ${PROJECT_SOURCE_DIR}/dos/build.sh ${dos_build_dir}
-    COMMENT "Building the DOS programs" VERBATIM)
+            bash ${PROJECT_SOURCE_DIR}/dos/build.sh ${dos_build_dir} ${PROJECT_BINARY_DIR}
+    COMMENT "Building the DOS programs and their distribution" VERBATIM)
+  add_dependencies(dos_programs samples)
 endif()

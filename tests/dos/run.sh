@@ -32,7 +32,7 @@ fi
 started=$(date +%s%N)
 
 dos_build=$host_build/dos
-bash "$repo/dos/build.sh" "$dos_build" || { echo "FAIL: the DOS build failed"; exit 1; }
+bash "$repo/dos/build.sh" "$dos_build" "$host_build" || { echo "FAIL: the DOS build failed"; exit 1; }
 
 work=$host_build/dos-tests
 rm -rf "$work"

@@ -31,7 +31,7 @@ for path in /usr/bin/adiinstall /usr/bin/tgainfo /usr/share/man/man1/adiinstall.
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if [[ -f $build/dos/ADIINST.COM ]]; then
-  for path in ADIINST.COM TGAINFO.COM; do
+  for path in ADIINST.COM TGAINFO.COM ADITOOLS.ZIP; do
     grep -qx "/usr/share/vga-driver-tools/dos/$path" <<<"$contents" || fail "the package lacks $path"
   done
 fi
