@@ -1,16 +1,12 @@
 // The save beside other programs: the real adiinstall is held at its last prompt while another
 // program changes the driver file or its folder, or runs adiinstall on the same file; the save
 // must then write nothing, and a second run must stop at once.
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "driver_builder.h"
@@ -20,68 +16,6 @@ namespace {
 
 const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";
 constexpr int kPromptCount = 28;  // name, vector, two menus, 3 configuration, 21 colours
-
-// adiinstall started in a folder with its standard input and output on pipes.
-struct HeldRun {
-  pid_t pid = -1;
-  int input = -1;
-  int output = -1;
-  std::string screen;
-};
-
-HeldRun start(const std::string& folder) {
-  int in[2], out[2];
-  HeldRun run;
-  if (pipe(in) != 0 || pipe(out) != 0) return run;
-  run.pid = fork();
-  if (run.pid == 0) {
-    dup2(in[0], STDIN_FILENO);
-    dup2(out[1], STDOUT_FILENO);
-    close(in[1]);
-    close(out[0]);
-    if (chdir(folder.c_str()) != 0) _exit(126);
-    execl(ADIINSTALL_PATH, ADIINSTALL_PATH, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(in[0]);
-  close(out[1]);
-  run.input = in[1];
-  run.output = out[0];
-  return run;
-}
-
-void send(HeldRun& run, const std::string& text) {
-  ASSERT_EQ(write(run.input, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-}
-
-// Reads the program's output until it ends with the text or the output ends (10 s at most).
-bool readUntil(HeldRun& run, const std::string& text) {
-  for (int waited = 0; waited < 10000;) {
-    if (run.screen.size() >= text.size() &&
-        run.screen.compare(run.screen.size() - text.size(), text.size(), text) == 0) {
-      return true;
-    }
-    pollfd p{run.output, POLLIN, 0};
-    if (poll(&p, 1, 100) == 0) {
-      waited += 100;
-      continue;
-    }
-    char block[4096];
-    ssize_t got = read(run.output, block, sizeof block);
-    if (got <= 0) return false;
-    run.screen.append(block, static_cast<std::size_t>(got));
-  }
-  return false;
-}
-
-int finish(HeldRun& run) {
-  close(run.input);
-  readUntil(run, std::string(1, '\0'));  // everything up to the end of the output
-  close(run.output);
-  int status = 0;
-  waitpid(run.pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 std::string answersUpToLastPrompt() {
   return "\n61\n" + std::string(kPromptCount - 3, '\n');  // all but the last answer
@@ -127,16 +61,16 @@ TEST(SaveGuard, FileChangedBetweenLoadAndSaveIsNotWritten) {
        },
        &other},
   };
-  for (const auto& c : cases) {
+  for (const auto& c : cases) [&] {  // an assertion ends this case only
     SCOPED_TRACE(c.what);
     std::string folder = makeScratchFolder();
     ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
-    HeldRun run = start(folder);
-    send(run, answersUpToLastPrompt());
+    LiveRun run = startLive(ADIINSTALL_PATH, {}, folder);
+    ASSERT_TRUE(sendInput(run, answersUpToLastPrompt()));
     ASSERT_TRUE(readUntil(run, kLastPrompt)) << run.screen;
     c.change(folder, other);
-    send(run, "\n");
-    int exitCode = finish(run);
+    ASSERT_TRUE(sendInput(run, "\n"));
+    int exitCode = finishLive(run);
     bool unchanged = c.nameHoldsAfter != &edited;
     EXPECT_EQ(exitCode, unchanged ? 1 : 0);
     const std::string tail = unchanged ? std::string(kLastPrompt) + "\nI/O error\n"
@@ -146,15 +80,15 @@ TEST(SaveGuard, FileChangedBetweenLoadAndSaveIsNotWritten) {
     EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), *c.nameHoldsAfter);
     for (const std::string& name : folderEntries(folder)) std::remove((folder + "/" + name).c_str());
     rmdir(folder.c_str());
-  }
+  }();
 }
 
 TEST(SaveGuard, SecondRunOnTheSameFileStopsAtOnce) {
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
   std::string folder = makeScratchFolder();
   ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
-  HeldRun first = start(folder);
-  send(first, answersUpToLastPrompt());
+  LiveRun first = startLive(ADIINSTALL_PATH, {}, folder);
+  ASSERT_TRUE(sendInput(first, answersUpToLastPrompt()));
   ASSERT_TRUE(readUntil(first, kLastPrompt)) << first.screen;
 
   // The second run is typed the same answers; it must not get past the name.
@@ -165,8 +99,8 @@ TEST(SaveGuard, SecondRunOnTheSameFileStopsAtOnce) {
   EXPECT_EQ(second.output.substr(second.output.size() - tail.size()), tail);
   EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), driver);
 
-  send(first, "\n");
-  EXPECT_EQ(finish(first), 0);
+  ASSERT_TRUE(sendInput(first, "\n"));
+  EXPECT_EQ(finishLive(first), 0);
   std::vector<std::uint8_t> edited = driver;
   edited[0x0910] = 0x61;
   EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), edited);
