@@ -24,20 +24,24 @@ namespace {
 // PATH_MAX counts the terminating zero.
 constexpr std::size_t kPathRoom = PATH_MAX;
 
-bool exists(const char* path) {
+// Whether path leads (through links) to a folder, or to a plain file for the name's last part.
+bool isKind(const char* path, bool folder) {
   struct stat status;
-  return lstat(path, &status) == 0;
+  if (stat(path, &status) != 0) return false;
+  return folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
 }
 
 // Appends the component to path (length characters so far), taking the folder entry of exactly
 // that name, or else the entry that matches it regardless of case; of several such entries the
-// first in byte order, so that the choice does not depend on the folder's order.
+// first in byte order, so that the choice does not depend on the folder's order. Only an entry of
+// the right kind counts (a folder, or for the last part a plain file), so that a folder PIC.TGA
+// does not hide the file pic.tga.
 bool appendComponent(char* path, std::size_t* length, const char* component,
-                     std::size_t componentLength) {
+                     std::size_t componentLength, bool folder) {
   if (*length + componentLength >= kPathRoom) return false;
   std::memcpy(path + *length, component, componentLength);
   path[*length + componentLength] = '\0';
-  if (exists(path)) {
+  if (isKind(path, folder)) {
     *length += componentLength;
     return true;
   }
@@ -46,11 +50,13 @@ bool appendComponent(char* path, std::size_t* length, const char* component,
   if (directory == nullptr) return false;
   char chosen[NAME_MAX + 1] = "";
   while (const struct dirent* entry = readdir(directory)) {
-    if (std::strlen(entry->d_name) == componentLength &&
-        strncasecmp(entry->d_name, component, componentLength) == 0 &&
-        (chosen[0] == '\0' || std::strcmp(entry->d_name, chosen) < 0)) {
-      std::memcpy(chosen, entry->d_name, componentLength + 1);
+    if (std::strlen(entry->d_name) != componentLength ||
+        strncasecmp(entry->d_name, component, componentLength) != 0 ||
+        (chosen[0] != '\0' && std::strcmp(entry->d_name, chosen) >= 0)) {
+      continue;
     }
+    std::memcpy(path + *length, entry->d_name, componentLength + 1);
+    if (isKind(path, folder)) std::memcpy(chosen, entry->d_name, componentLength + 1);
   }
   closedir(directory);
   if (chosen[0] == '\0') return false;
@@ -76,7 +82,7 @@ bool resolveIgnoringCase(const char* name, char* path) {
     while (*end != '\0' && *end != '/') ++end;
     std::size_t componentLength = static_cast<std::size_t>(end - p);
     if (componentLength > NAME_MAX) return false;
-    if (!appendComponent(path, &length, p, componentLength)) return false;
+    if (!appendComponent(path, &length, p, componentLength, *end == '/')) return false;
     p = end;
   }
   return length > 0;
@@ -111,10 +117,21 @@ bool writeAll(int handle, const std::uint8_t* bytes, std::size_t count) {
 }  // namespace
 
 int openExistingFile(const char* name, FileAccess access) {
-  if (name[0] == '\0' || std::strlen(name) >= kPathRoom) return kNoFile;
+  std::size_t length = std::strlen(name);
+  if (length == 0 || length >= kPathRoom) return kNoFile;
   int handle = openPlainFile(name, access);
-  if (handle != kNoFile || exists(name)) return handle;
+  if (handle != kNoFile) return handle;
   char path[kPathRoom];
+  bool changed = false;
+  for (std::size_t i = 0; i <= length; ++i) {
+    char c = name[i];
+    path[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    changed = changed || path[i] != c;
+  }
+  if (changed) {
+    handle = openPlainFile(path, access);
+    if (handle != kNoFile) return handle;
+  }
   if (!resolveIgnoringCase(name, path)) return kNoFile;
   return openPlainFile(path, access);
 }
