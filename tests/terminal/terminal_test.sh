@@ -228,7 +228,7 @@ check "Ctrl-C after Ctrl-Z and fg ends with exit code 255" '[ "$(cat "$case_dir/
 check "\"^C\" shown once after Ctrl-Z and fg" '[ "$(screen | grep -o "\^C" | wc -l)" = 1 ]'
 check "terminal modes as before after Ctrl-Z and fg" "$modes_kept"
 check "driver file unchanged after Ctrl-Z and Ctrl-C" 'cmp -s "$case_dir/original" "$case_dir/MXDRVR.COM"'
-
+# 8. SIGQUIT (Ctrl-\) at a prompt: the program dies by it and leaves the terminal's own colour.
 # 8. SIGQUIT (Ctrl-\\) at a prompt: the program dies by it and leaves the terminal's own colour.
 start sigquit
 wait_for_prompt "[MXDRVR.COM]:"

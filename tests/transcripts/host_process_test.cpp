@@ -1,4 +1,4 @@
-// adiinstall as started by shells and other programs: closed standard handles, a non-blocking
+// adiinstall and tgainfo as started by shells and other programs: closed standard handles, a non-blocking
 // standard input, and signals that were ignored when it started.
 #include <csignal>
 #include <string>
@@ -55,6 +55,20 @@ TEST(HostProcess, StartedOddlyTheProgramRunsAsUsual) {
     std::remove((folder + "/MXDRVR.COM").c_str());
     rmdir(folder.c_str());
   }();
+}
+
+// tgainfo at its prompt with a non-blocking standard input waits for the name.
+TEST(HostProcess, TgaInfoWaitsForANameOnANonBlockingInput) {
+  std::string folder = makeScratchFolder();
+  LiveOptions options;
+  options.nonBlockingInput = true;
+  LiveRun run = startLive(TGAINFO_PATH, {}, folder, options);
+  ASSERT_TRUE(readUntil(run, "File name: "));
+  usleep(200 * 1000);
+  ASSERT_TRUE(sendInput(run, "missing.tga\n"));
+  EXPECT_EQ(finishLive(run), 1);
+  EXPECT_EQ(run.screen, "File name: Error: cannot open file MISSING.TGA\n");
+  rmdir(folder.c_str());
 }
 
 }  // namespace
