@@ -8,8 +8,6 @@
 #include "fixtures.h"
 #include "sequence_input.h"
 
-using namespace adiinstall;
-
 namespace {
 
 using namespace fuzzinput;

@@ -9,8 +9,6 @@
 #include "harness/harness.h"
 #include "sequence_input.h"
 
-using namespace adiinstall;
-
 namespace {
 
 using namespace fuzzinput;
