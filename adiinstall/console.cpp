@@ -85,8 +85,13 @@ std::size_t readInputLine(char* answer) {
 }
 
 void fatalStop(const char* line1, const char* line2) {
+  fatalStop(line1, textLength(line1), line2);
+}
+
+void fatalStop(const char* line1, std::size_t length1, const char* line2) {
   writeLine();
-  writeLine(line1);
+  writeChars(line1, length1);
+  writeChars("\n", 1);
   if (line2 != nullptr) writeLine(line2);
   closeDriverFile();
   terminalExit(1);

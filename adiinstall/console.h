@@ -29,6 +29,8 @@ std::size_t readInputLine(char* answer);
 // Ends the program after a fatal condition: a blank line, the message lines, the driver file
 // closed, exit code 1.
 [[noreturn]] void fatalStop(const char* line1, const char* line2 = nullptr);
+// The same with a first line of length characters, which may hold any character (a NUL too).
+[[noreturn]] void fatalStop(const char* line1, std::size_t length1, const char* line2);
 
 // Ends the program with exit code 255 (break request, end of input, console gone).
 [[noreturn]] void interruptStop(const char* lastWords);

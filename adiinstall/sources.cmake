@@ -16,7 +16,7 @@ set(adiinstall_core_sources
 set(adiinstall_posix_sources
   main.cpp
   terminal_posix.cpp
-  image/file_access.cpp
+  image/file_access_posix.cpp
   resident/real_memory_posix.cpp
 )
 set(adiinstall_dos_sources
@@ -24,7 +24,7 @@ set(adiinstall_dos_sources
   terminal_dos.cpp
   screen_dos.cpp
   keyboard_dos.cpp
-  image/file_access.cpp
+  image/file_access_dos.cpp
   resident/real_memory_dos.cpp
 )
 foreach(list adiinstall_core_sources adiinstall_posix_sources adiinstall_dos_sources)

@@ -31,11 +31,16 @@ std::int32_t writeFile(int handle, const std::uint8_t* buffer, std::size_t count
 
 void closeFile(int handle);
 
+// Called first by every program, before anything else: prepares the standard handles.
+void startProgram();
+
 // Writes to standard output; "\n" is a line end (CR LF where the target's text files want it).
-// Returns false when standard output can take no more.
+// Where standard output is a terminal that control characters would act on, the other control
+// characters are shown in caret notation. Returns false when standard output can take no more.
 bool writeOutput(const char* text, std::size_t length);
 
-// The next byte of standard input, kEndOfInput or kInputInterrupted.
+// The next byte of standard input, kEndOfInput or kInputInterrupted. An input that has no byte
+// yet is waited for.
 int readInput();
 
 [[noreturn]] void exitProgram(int exitCode);

@@ -1,5 +1,6 @@
 // Entry point of tgainfo on DOS: the first word of the command tail in the program segment
 // prefix is the image name; further words are ignored.
+#include "system.h"
 #include "tga_info.h"
 #include "tga_platform.h"
 
@@ -29,4 +30,7 @@ const char* firstArgument() {
 }  // namespace
 }  // namespace tgainfo
 
-int main() { tgainfo::platformExit(tgainfo::runTgaInfo(tgainfo::firstArgument())); }
+int main() {
+  platform::startProgram();
+  tgainfo::platformExit(tgainfo::runTgaInfo(tgainfo::firstArgument()));
+}

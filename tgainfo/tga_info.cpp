@@ -13,25 +13,16 @@ namespace tgainfo {
 
 namespace {
 
-// The name as given and upper-cased, the name that opened (reported from then on), and the
-// opened file's stream.
-char imageName[kNameCapacity + 1];
-char reportedName[kCandidateCapacity + 1];
+// The typed name as far as the room for a name goes, the name tried with an extension, and the
+// opened file's stream. Names are opened as the user wrote them (the platform decides how letter
+// case is matched) and reported upper-cased.
+char typedName[kNameCapacity + 1];
+char candidateName[kCandidateCapacity + 1];
 TgaStream imageStream;
 
 int finish(int exitCode) {
   flushOutput();
-  return exitCode;
-}
-
-// Returns the argument's length; it is kept as far as the room for a name goes.
-std::size_t takeArgument(const char* argument) {
-  std::size_t length = 0;
-  for (; argument[length] != '\0'; ++length) {
-    if (length < kNameCapacity) imageName[length] = argument[length];
-  }
-  imageName[length < kNameCapacity ? length : kNameCapacity] = '\0';
-  return length;
+  return outputFailed() ? kExitFailure : exitCode;
 }
 
 // Reads one line of standard input without its line end and returns its length; a "\r" just
@@ -52,31 +43,34 @@ std::size_t readNameLine() {
       }
       break;
     }
-    if (kept < kNameCapacity) imageName[kept++] = static_cast<char>(character);
+    if (kept < kNameCapacity) typedName[kept++] = static_cast<char>(character);
     ++length;
     previous = character;
   }
-  imageName[kept] = '\0';
+  typedName[kept] = '\0';
   return length;
 }
 
-void copyName(const char* from, char* to) {
-  while ((*to++ = *from++) != '\0') {
+void writeUpperCased(const char* name) {
+  char piece[2] = {'\0', '\0'};
+  for (; *name != '\0'; ++name) {
+    piece[0] = (*name >= 'a' && *name <= 'z') ? static_cast<char>(*name - 'a' + 'A') : *name;
+    writeText(piece);
   }
 }
 
 // Opens the name itself when it has an extension, else the names with the trial extensions in
-// turn; a name that does not fit the platform's limits is not tried at all. The name that opened
-// is left in reportedName, and so is the name with an extension that did not open.
-int openImage(const TgaNameParts& parts, bool fitsLimits) {
-  if (parts.extensionLength != 0) {
-    copyName(imageName, reportedName);
-    return fitsLimits ? platformOpenImage(reportedName) : kNoImageFile;
-  }
+// turn; a name that does not fit the platform's limits is not tried at all. *reported is left at
+// the name that opened, and at the name with an extension that did not open.
+int openImage(const char* name, const TgaNameParts& parts, bool fitsLimits,
+              const char** reported) {
+  *reported = name;
+  if (parts.extensionLength != 0) return fitsLimits ? platformOpenImage(name) : kNoImageFile;
   if (!fitsLimits) return kNoImageFile;
+  *reported = candidateName;
   for (const char* extension : kTrialExtensions) {
-    buildCandidateName(imageName, parts, extension, reportedName);
-    int handle = platformOpenImage(reportedName);
+    buildCandidateName(name, parts, extension, candidateName);
+    int handle = platformOpenImage(candidateName);
     if (handle != kNoImageFile) return handle;
   }
   return kNoImageFile;
@@ -86,23 +80,25 @@ int openImage(const TgaNameParts& parts, bool fitsLimits) {
 
 int runTgaInfo(const char* argument) {
   TgaNameRules rules = clampNameRules(platformNameRules());
+  const char* name = argument;
   std::size_t nameLength;
   if (argument != nullptr) {
-    nameLength = takeArgument(argument);
+    nameLength = textLength(argument);
   } else {
     writeText("File name: ");
     flushOutput();
     nameLength = readNameLine();
+    name = typedName;
   }
-  upperCaseName(imageName);
-  TgaNameParts parts = splitName(imageName, rules);
+  TgaNameParts parts = splitName(name, rules);
   bool fitsLimits = nameLength <= rules.nameLimit && parts.directoryLength <= rules.directoryLimit;
 
-  int handle = openImage(parts, fitsLimits);
+  const char* reportedName;
+  int handle = openImage(name, parts, fitsLimits, &reportedName);
   if (handle == kNoImageFile) {
     if (parts.extensionLength != 0) {
       writeText("Error: cannot open file ");
-      writeText(reportedName);
+      writeUpperCased(reportedName);
       writeText("\n");
     } else {
       writeText("Error: cannot open file\n");
@@ -116,13 +112,13 @@ int runTgaInfo(const char* argument) {
   platformCloseImage(handle);
   if (!headerWhole) {
     writeText("Error: invalid header in file ");
-    writeText(reportedName);
+    writeUpperCased(reportedName);
     writeText("\n");
     return finish(kExitFailure);
   }
 
   writeText("Header information for ");
-  writeText(reportedName);
+  writeUpperCased(reportedName);
   writeText("\n");
   const char* typeLine = imageTypeLine(header.imageType);
   if (typeLine != nullptr) writeText(typeLine);

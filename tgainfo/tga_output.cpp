@@ -14,6 +14,7 @@ constexpr std::size_t kOutputBufferSize = 256;
 
 char outputBuffer[kOutputBufferSize];
 std::size_t outputLength = 0;
+bool writeFailed = false;
 
 void writeChar(char character) {
   if (outputLength == kOutputBufferSize) flushOutput();
@@ -44,8 +45,10 @@ void writeNumber(std::int32_t value) {
 
 void flushOutput() {
   if (outputLength == 0) return;
-  platformWrite(outputBuffer, outputLength);
+  if (!platformWrite(outputBuffer, outputLength)) writeFailed = true;
   outputLength = 0;
 }
+
+bool outputFailed() { return writeFailed; }
 
 }  // namespace tgainfo

@@ -14,4 +14,7 @@ void writeNumber(std::int32_t value);
 // Hands everything gathered so far to the platform; done before input is awaited and at the end.
 void flushOutput();
 
+// True once the platform could not write some of the output: the report is then incomplete.
+bool outputFailed();
+
 }  // namespace tgainfo

@@ -28,13 +28,14 @@ struct TgaNameRules {
 TgaNameRules platformNameRules();
 
 // Writes the characters to standard output; they are visible when the call returns, so a prompt
-// is seen before input is awaited. A failed write is not reported.
-void platformWrite(const char* text, std::size_t length);
+// is seen before input is awaited. Returns false when they could not all be written.
+bool platformWrite(const char* text, std::size_t length);
 
 // Reads the next character of standard input (0 to 255), or kEndOfInput. A line ends with "\n".
 int platformReadChar();
 
-// Opens an existing plain file by name for reading only, positioned at its start. Directory
+// Opens an existing plain file by name for reading only, positioned at its start. The name is
+// as the user wrote it; how its letter case is matched is the target's rule. Directory
 // separators may be "\" or "/". Returns a handle of 0 or more, or kNoImageFile.
 int platformOpenImage(const char* name);
 

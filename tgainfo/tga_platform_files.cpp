@@ -7,7 +7,9 @@ namespace tgainfo {
 
 static_assert(kNoImageFile == platform::kNoFile, "a handle that failed reads alike on every level");
 
-void platformWrite(const char* text, std::size_t length) { platform::writeOutput(text, length); }
+bool platformWrite(const char* text, std::size_t length) {
+  return platform::writeOutput(text, length);
+}
 
 int platformReadChar() {
   for (;;) {

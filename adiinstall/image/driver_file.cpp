@@ -16,15 +16,26 @@ const char kSecondTrySuffix[] = ".com";
 // The file system takes names of at most 79 characters; a longer text opens by its first 79.
 constexpr std::size_t kOpenNameLength = 79;
 
-int openUnderName(const char* name) {
-  char openName[kOpenNameLength + 1];
+// The name as the file system takes it.
+void cutOpenName(const char* name, char* openName) {
   std::size_t length = 0;
   while (length < kOpenNameLength && name[length] != '\0') {
     openName[length] = name[length];
     ++length;
   }
   openName[length] = '\0';
+}
+
+int openUnderName(const char* name) {
+  char openName[kOpenNameLength + 1];
+  cutOpenName(name, openName);
   return fileOpenExisting(openName);
+}
+
+std::size_t textLength(const char* text) {
+  std::size_t length = 0;
+  while (text[length] != '\0') ++length;
+  return length;
 }
 
 // Appends text to target, cutting the whole at limit characters (target holds limit + 1).
@@ -37,6 +48,23 @@ void appendCut(char* target, const char* text, std::size_t limit = kInputLineLen
   target[length] = '\0';
 }
 
+// Ends the program with the line "File " + the name as the user gave it + rest. The name may
+// hold any character, a NUL included.
+[[noreturn]] void stopNamingFile(const char* name, std::size_t nameLength, const char* rest,
+                                 const char* line2) {
+  constexpr std::size_t kMessageLength = kInputLineLength + 40;
+  char message[kMessageLength + 1];
+  std::size_t length = 0;
+  auto append = [&](const char* text, std::size_t count) {
+    for (std::size_t i = 0; i < count && length < kMessageLength; ++i) message[length++] = text[i];
+  };
+  append("File ", 5);
+  append(name, nameLength);
+  append(rest, textLength(rest));
+  message[length] = '\0';
+  fatalStop(message, length, line2);
+}
+
 }  // namespace
 
 void selectDriverFile() {
@@ -46,27 +74,33 @@ void selectDriverFile() {
   writeText("]:");
   char answer[kInputLineLength + 1];
   std::size_t length = readInputLine(answer);
+  const char* given = length == 0 ? kDefaultDriverName : answer;
+  std::size_t givenLength = length == 0 ? textLength(kDefaultDriverName) : length;
   driverName[0] = '\0';
-  appendCut(driverName, length == 0 ? kDefaultDriverName : answer);
+  appendCut(driverName, given);
 
-  driverFile = openUnderName(driverName);
-  if (driverFile != kNoFile) return;
-
-  char withSuffix[kInputLineLength + 1] = "";
-  appendCut(withSuffix, driverName);
-  appendCut(withSuffix, kSecondTrySuffix);
-  driverFile = openUnderName(withSuffix);
-  if (driverFile != kNoFile) {
-    driverName[0] = '\0';
-    appendCut(driverName, withSuffix);
-    return;
+  // No file name holds a NUL: such an answer names no file.
+  bool holdsNul = textLength(given) != givenLength;
+  driverFile = holdsNul ? kNoFile : openUnderName(driverName);
+  if (driverFile == kNoFile && !holdsNul) {
+    char withSuffix[kInputLineLength + 1] = "";
+    appendCut(withSuffix, driverName);
+    appendCut(withSuffix, kSecondTrySuffix);
+    driverFile = openUnderName(withSuffix);
+    if (driverFile >= 0) {
+      driverName[0] = '\0';
+      appendCut(driverName, withSuffix);
+      return;
+    }
   }
-
-  constexpr std::size_t kMessageLength = kInputLineLength + 32;
-  char message[kMessageLength + 1] = "File ";
-  appendCut(message, driverName, kMessageLength);
-  appendCut(message, " does not exist!", kMessageLength);
-  fatalStop(message, "Please re-run this program with a different driver name.");
+  if (driverFile >= 0) return;
+  int failure = driverFile;
+  driverFile = kNoFile;
+  if (failure == kFileInUse) {
+    stopNamingFile(given, givenLength, " is in use by another program.", nullptr);
+  }
+  stopNamingFile(given, givenLength, " does not exist!",
+                 "Please re-run this program with a different driver name.");
 }
 
 void loadDriverImage() {
@@ -87,8 +121,12 @@ void checkLayoutTag() {
 void saveDriverImage() {
   // Writing every byte that was read, also those of a last incomplete record, keeps every edit
   // while the file's length stays what it was.
+  // The file stays held by this run between the close and the reopen; the reopen refuses a
+  // file that is no longer the one loaded.
   closeDriverFile();
-  driverFile = openUnderName(driverName);
+  char openName[kOpenNameLength + 1];
+  cutOpenName(driverName, openName);
+  driverFile = fileReopen(openName);
   if (driverFile == kNoFile) fatalStop("I/O error");
   if (driverImage.bytesRead == 0) return;
   std::int32_t written = fileWrite(driverFile, driverImage.bytes, driverImage.bytesRead);

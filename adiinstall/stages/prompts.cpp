@@ -6,17 +6,18 @@
 
 namespace adiinstall {
 
-bool parseNumber(const char* answer, std::int32_t* value) {
+bool parseNumber(const char* answer, std::size_t length, std::int32_t* value) {
   *value = 0;
   const char* p = answer;
-  while (*p == ' ') ++p;
+  const char* end = answer + length;
+  while (p != end && *p == ' ') ++p;
   bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  bool hexadecimal = *p == '$';
+  if (p != end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  bool hexadecimal = p != end && *p == '$';
   if (hexadecimal) ++p;
-  if (*p == '\0') return false;
+  if (p == end) return false;
   std::uint32_t result = 0;
-  for (; *p != '\0'; ++p) {
+  for (; p != end; ++p) {
     std::uint32_t digit;
     if (*p >= '0' && *p <= '9') {
       digit = static_cast<std::uint32_t>(*p - '0');
@@ -52,11 +53,12 @@ void promptByteValue(const char* prompt, std::uint16_t offset) {
     writeNumber(shown, 3);
     writeText("]:");
     char answer[kInputLineLength + 1];
-    if (readInputLine(answer) == 0) {
+    std::size_t length = readInputLine(answer);
+    if (length == 0) {
       value = stored;  // Enter keeps the stored byte, not the value shown
       break;
     }
-    if (parseNumber(answer, &value)) break;
+    if (parseNumber(answer, length, &value)) break;
     writeLine("Invalid data, please retry!");
   }
   writeImageByte(offset, static_cast<std::uint8_t>(value));
@@ -66,7 +68,8 @@ std::int16_t promptSelection() {
   writeText("Enter selection [ 0]:");
   char answer[kInputLineLength + 1];
   std::int32_t value = 0;
-  if (readInputLine(answer) == 0 || !parseNumber(answer, &value)) return 0;
+  std::size_t length = readInputLine(answer);
+  if (length == 0 || !parseNumber(answer, length, &value)) return 0;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 

@@ -2,14 +2,15 @@
 // default, and the menu selection prompt.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace adiinstall {
 
-// Converts an answer: optional leading blanks, at most one sign, then decimal digits up to
-// 2147483647 or "$" and up to 8 significant hexadecimal digits. Any other character fails.
-// Returns true and sets value on success; on failure value is 0.
-bool parseNumber(const char* answer, std::int32_t* value);
+// Converts an answer of length characters: optional leading blanks, at most one sign, then
+// decimal digits up to 2147483647 or "$" and up to 8 significant hexadecimal digits. Any other
+// character fails, a NUL too. Returns true and sets value on success; on failure value is 0.
+bool parseNumber(const char* answer, std::size_t length, std::int32_t* value);
 
 // Edits the image byte at offset; the stored value is the default and an invalid answer is asked
 // again. The number typed is stored modulo 256.

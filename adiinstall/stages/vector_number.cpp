@@ -27,11 +27,11 @@ void formatHexByte(std::uint8_t value, char* text) {
   text[2] = '\0';
 }
 
-bool parseHexByte(const char* answer, std::uint8_t* value) {
-  for (const char* p = answer; *p != '\0'; ++p) {
-    int first = hexDigitValue(*p);
+bool parseHexByte(const char* answer, std::size_t length, std::uint8_t* value) {
+  for (std::size_t i = 0; i < length; ++i) {
+    int first = hexDigitValue(answer[i]);
     if (first < 0) continue;
-    int second = p[1] != '\0' ? hexDigitValue(p[1]) : -1;
+    int second = i + 1 < length ? hexDigitValue(answer[i + 1]) : -1;
     *value = static_cast<std::uint8_t>(second < 0 ? first : first * 16 + second);
     return true;
   }
@@ -48,7 +48,8 @@ void editVectorNumber() {
   writeText(shown);
   writeText("]:");
   char answer[kInputLineLength + 1];
-  if (readInputLine(answer) != 0 && !parseHexByte(answer, &number)) {
+  std::size_t length = readInputLine(answer);
+  if (length != 0 && !parseHexByte(answer, length, &number)) {
     fatalStop("Cannot interpet input for New Vector, please retry.");
   }
   writeImageByte(offset, number);

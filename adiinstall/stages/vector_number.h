@@ -2,6 +2,7 @@
 // and typed in hexadecimal.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace adiinstall {
@@ -9,9 +10,10 @@ namespace adiinstall {
 // Two upper-case hexadecimal digits and a terminating zero.
 void formatHexByte(std::uint8_t value, char* text);
 
-// Lenient reading: the first hexadecimal digit of the answer and, if it directly follows, the
-// next one; everything else is passed over. Returns false when the answer holds no such digit.
-bool parseHexByte(const char* answer, std::uint8_t* value);
+// Lenient reading of an answer of length characters: its first hexadecimal digit and, if it
+// directly follows, the next one; everything else (a NUL too) is passed over. Returns false when
+// the answer holds no such digit.
+bool parseHexByte(const char* answer, std::size_t length, std::uint8_t* value);
 
 void editVectorNumber();
 

@@ -1,8 +1,10 @@
 // The platform primitives on a POSIX host. Names are the host's full long names; a name that
-// does not exist as written is matched, part by part, against the folder entries without regard
-// to letter case.
+// does not open as written is tried upper-cased, then matched, part by part, against the folder
+// entries without regard to letter case. Standard input is read in blocks; text written to a
+// terminal shows control characters in caret notation.
 #include "system.h"
 #include "target.h"
+#include "posix/control_output.h"
 
 #include <cerrno>
 #include <climits>
@@ -11,6 +13,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,20 +24,24 @@ namespace {
 // PATH_MAX counts the terminating zero.
 constexpr std::size_t kPathRoom = PATH_MAX;
 
-bool exists(const char* path) {
+// Whether path leads (through links) to a folder, or to a plain file for the name's last part.
+bool isKind(const char* path, bool folder) {
   struct stat status;
-  return lstat(path, &status) == 0;
+  if (stat(path, &status) != 0) return false;
+  return folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
 }
 
 // Appends the component to path (length characters so far), taking the folder entry of exactly
 // that name, or else the entry that matches it regardless of case; of several such entries the
-// first in byte order, so that the choice does not depend on the folder's order.
+// first in byte order, so that the choice does not depend on the folder's order. Only an entry of
+// the right kind counts (a folder, or for the last part a plain file), so that a folder PIC.TGA
+// does not hide the file pic.tga.
 bool appendComponent(char* path, std::size_t* length, const char* component,
-                     std::size_t componentLength) {
+                     std::size_t componentLength, bool folder) {
   if (*length + componentLength >= kPathRoom) return false;
   std::memcpy(path + *length, component, componentLength);
   path[*length + componentLength] = '\0';
-  if (exists(path)) {
+  if (isKind(path, folder)) {
     *length += componentLength;
     return true;
   }
@@ -43,11 +50,13 @@ bool appendComponent(char* path, std::size_t* length, const char* component,
   if (directory == nullptr) return false;
   char chosen[NAME_MAX + 1] = "";
   while (const struct dirent* entry = readdir(directory)) {
-    if (std::strlen(entry->d_name) == componentLength &&
-        strncasecmp(entry->d_name, component, componentLength) == 0 &&
-        (chosen[0] == '\0' || std::strcmp(entry->d_name, chosen) < 0)) {
-      std::memcpy(chosen, entry->d_name, componentLength + 1);
+    if (std::strlen(entry->d_name) != componentLength ||
+        strncasecmp(entry->d_name, component, componentLength) != 0 ||
+        (chosen[0] != '\0' && std::strcmp(entry->d_name, chosen) >= 0)) {
+      continue;
     }
+    std::memcpy(path + *length, entry->d_name, componentLength + 1);
+    if (isKind(path, folder)) std::memcpy(chosen, entry->d_name, componentLength + 1);
   }
   closedir(directory);
   if (chosen[0] == '\0') return false;
@@ -73,7 +82,7 @@ bool resolveIgnoringCase(const char* name, char* path) {
     while (*end != '\0' && *end != '/') ++end;
     std::size_t componentLength = static_cast<std::size_t>(end - p);
     if (componentLength > NAME_MAX) return false;
-    if (!appendComponent(path, &length, p, componentLength)) return false;
+    if (!appendComponent(path, &length, p, componentLength, *end == '/')) return false;
     p = end;
   }
   return length > 0;
@@ -108,10 +117,21 @@ bool writeAll(int handle, const std::uint8_t* bytes, std::size_t count) {
 }  // namespace
 
 int openExistingFile(const char* name, FileAccess access) {
-  if (name[0] == '\0' || std::strlen(name) >= kPathRoom) return kNoFile;
+  std::size_t length = std::strlen(name);
+  if (length == 0 || length >= kPathRoom) return kNoFile;
   int handle = openPlainFile(name, access);
-  if (handle != kNoFile || exists(name)) return handle;
+  if (handle != kNoFile) return handle;
   char path[kPathRoom];
+  bool changed = false;
+  for (std::size_t i = 0; i <= length; ++i) {
+    char c = name[i];
+    path[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    changed = changed || path[i] != c;
+  }
+  if (changed) {
+    handle = openPlainFile(path, access);
+    if (handle != kNoFile) return handle;
+  }
   if (!resolveIgnoringCase(name, path)) return kNoFile;
   return openPlainFile(path, access);
 }
@@ -140,17 +160,73 @@ bool commitFile(int handle) { return fsync(handle) == 0; }
 
 void closeFile(int handle) { close(handle); }
 
-bool writeOutput(const char* text, std::size_t length) {
-  if (length == 0) return true;
-  return writeAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(text), length);
+bool writeControl(const char* bytes, std::size_t length) {
+  return writeAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
+// On a terminal, a control character in a text (a name the user typed, for instance) would act
+// on the terminal: ESC could set its title or colours. It is shown as the terminal itself echoes
+// control keys: ESC as "^[", DEL as "^?". Other output goes out byte for byte.
+bool writeOutput(const char* text, std::size_t length) {
+  static int toTerminal = -1;
+  if (toTerminal < 0) toTerminal = isatty(STDOUT_FILENO) == 1 ? 1 : 0;
+  if (toTerminal == 0) return writeControl(text, length);
+  char shown[512];
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (used + 2 > sizeof shown) {
+      if (!writeControl(shown, used)) return false;
+      used = 0;
+    }
+    if ((c < 32 && c != '\n') || c == 127) {
+      shown[used++] = '^';
+      shown[used++] = static_cast<char>(c ^ 0x40);
+    } else {
+      shown[used++] = static_cast<char>(c);
+    }
+  }
+  return writeControl(shown, used);
+}
+
+namespace {
+
+// Standard input is the program's alone, so it is read ahead in blocks.
+unsigned char inputBlock[4096];
+std::size_t inputLength = 0;
+std::size_t inputDelivered = 0;
+
+}  // namespace
+
 int readInput() {
-  unsigned char byte;
-  ssize_t got = read(STDIN_FILENO, &byte, 1);
-  if (got == 1) return byte;
-  if (got < 0 && errno == EINTR) return kInputInterrupted;
-  return kEndOfInput;
+  while (inputDelivered == inputLength) {
+    ssize_t got = read(STDIN_FILENO, inputBlock, sizeof inputBlock);
+    if (got > 0) {
+      inputLength = static_cast<std::size_t>(got);
+      inputDelivered = 0;
+      break;
+    }
+    if (got == 0) return kEndOfInput;
+    if (errno == EINTR) return kInputInterrupted;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return kEndOfInput;
+    // A non-blocking input that has nothing yet: wait until it has.
+    struct pollfd waitFor = {STDIN_FILENO, POLLIN, 0};
+    if (poll(&waitFor, 1, -1) < 0) return errno == EINTR ? kInputInterrupted : kEndOfInput;
+  }
+  return inputBlock[inputDelivered++];
+}
+
+// A descriptor 0, 1 or 2 closed at start would be taken by the next file opened (the driver
+// file as standard error, for instance); each gets /dev/null instead.
+void startProgram() {
+  for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
+    if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+    int opened = open("/dev/null", O_RDWR | O_NOCTTY);
+    if (opened >= 0 && opened != descriptor) {
+      dup2(opened, descriptor);
+      close(opened);
+    }
+  }
 }
 
 void exitProgram(int exitCode) { std::exit(exitCode); }

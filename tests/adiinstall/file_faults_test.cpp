@@ -95,4 +95,50 @@ TEST(FileFaults, ReadOnlyOrMissingFileIsReportedAsNotExisting) {
   }
 }
 
+// No file name holds a NUL: an answer with one names no file, even when the part before it does.
+TEST(FileFaults, NameHoldingNulNamesNoFile) {
+  RunSetup setup;
+  setup.fileBytes = fixtures::bytesOf(fixtures::multiModeDriver());
+  const std::string name("MXDRVR.COM\0x", 12);
+  setup.answers = name + "\n" + fixtures::enters(40);
+  RunResult r = harness::runProgram(setup);
+  EXPECT_EQ(r.exitCode, 1);
+  const std::string tail = "]:" + name + "\n\nFile " + name +
+                           " does not exist!\nPlease re-run this program with a different driver name.\n";
+  ASSERT_GE(r.screen.text.size(), tail.size());
+  EXPECT_EQ(r.screen.text.substr(r.screen.text.size() - tail.size()), tail);
+  EXPECT_EQ(harness::fileOpenLog(), std::vector<std::string>{});
+  EXPECT_EQ(r.fileAfter, setup.fileBytes);
+}
+
+// A file held by another program stops the run at once, named as the user named it, also when
+// it is the name with ".com" that was held; nothing is tried after it and nothing is written.
+TEST(FileFaults, FileInUseStopsAtOnceNamedAsGiven) {
+  const struct {
+    std::string storedName;
+    std::string answer;
+    std::vector<std::string> opened;
+    std::string named;
+  } cases[] = {
+      {"MXDRVR.COM", "", {"MXDRVR.COM"}, "MXDRVR.COM"},
+      {"VGA.com", "VGA", {"VGA", "VGA.com"}, "VGA"},
+  };
+  for (const auto& c : cases) {
+    RunSetup setup;
+    setup.fileName = c.storedName;
+    setup.fileBytes = fixtures::bytesOf(fixtures::multiModeDriver());
+    setup.answers = fixtures::lines({c.answer}) + fixtures::enters(40);
+    setup.faults.inUse = true;
+    RunResult r = harness::runProgram(setup);
+    SCOPED_TRACE(c.storedName);
+    EXPECT_EQ(r.exitCode, 1);
+    const std::string tail = "]:" + c.answer + "\n\nFile " + c.named + " is in use by another program.\n";
+    ASSERT_GE(r.screen.text.size(), tail.size());
+    EXPECT_EQ(r.screen.text.substr(r.screen.text.size() - tail.size()), tail);
+    EXPECT_EQ(harness::fileOpenLog(), c.opened);
+    EXPECT_EQ(r.fileAfter, setup.fileBytes);
+    EXPECT_EQ(r.openFiles, 0);
+  }
+}
+
 }  // namespace

@@ -200,7 +200,8 @@ TEST(Installation, CompleteSingleModeRunOnTheSecondName) {
                 "{7}\n");
   EXPECT_EQ(r.exitCode, 0);
   EXPECT_EQ(r.finalColor, 7);
-  EXPECT_EQ(harness::fileOpenLog(), (std::vector<std::string>{"VGA", "VGA.com", "VGA.com"}));
+  EXPECT_EQ(harness::fileOpenLog(), (std::vector<std::string>{"VGA", "VGA.com"}));
+  EXPECT_EQ(harness::fileReopenLog(), (std::vector<std::string>{"VGA.com"}));
 
   using namespace fixtures;
   std::vector<std::uint8_t> expected = setup.fileBytes;

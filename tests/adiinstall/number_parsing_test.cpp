@@ -68,12 +68,17 @@ const NumberCase kNumberCases[] = {
     {"99999999999", false, 0},
     {"$100000000", false, 0},
     {"$123456789", false, 0},
+    // A NUL is a character like any other, so no digit.
+    {std::string("5\0x", 3), false, 0},
+    {std::string("7\0", 2), false, 0},
+    {std::string("\0" "7", 2), false, 0},
+    {std::string("$F\0F", 4), false, 0},
 };
 
 TEST(ParseNumber, ConvertsOrFailsAsTheNumberRulesSay) {
   for (const NumberCase& c : kNumberCases) {
     std::int32_t value = 12345;  // a failure must leave 0, not what was there
-    EXPECT_EQ(parseNumber(c.answer.c_str(), &value), c.ok) << '"' << c.answer << '"';
+    EXPECT_EQ(parseNumber(c.answer.data(), c.answer.size(), &value), c.ok) << '"' << c.answer << '"';
     EXPECT_EQ(value, c.value) << '"' << c.answer << '"';
   }
 }
@@ -109,12 +114,16 @@ const HexCase kHexCases[] = {
     {"xyz", false, 0},
     {"   ", false, 0},
     {"\xC1\xE6", false, 0},  // bytes above 127 are no digits of either case
+    // A NUL is passed over like any other character that is no digit.
+    {std::string("\0" "7F", 3), true, 0x7F},
+    {std::string("7\0F", 3), true, 0x07},
+    {std::string("\0", 1), false, 0},
 };
 
 TEST(ParseHexByte, TakesTheFirstDigitAndTheOneDirectlyAfterIt) {
   for (const HexCase& c : kHexCases) {
     std::uint8_t value = 0xAA;
-    bool ok = parseHexByte(c.answer.c_str(), &value);
+    bool ok = parseHexByte(c.answer.data(), c.answer.size(), &value);
     EXPECT_EQ(ok, c.ok) << '"' << c.answer << '"';
     if (c.ok && ok) {
       EXPECT_EQ(value, c.value) << '"' << c.answer << '"';
@@ -138,7 +147,7 @@ TEST(FormatHexByte, GivesTwoUpperCaseDigits) {
     char text[3];
     formatHexByte(static_cast<std::uint8_t>(v), text);
     std::uint8_t back = 0;
-    ASSERT_TRUE(parseHexByte(text, &back)) << text;
+    ASSERT_TRUE(parseHexByte(text, 2, &back)) << text;
     EXPECT_EQ(back, v) << text;
   }
 }

@@ -74,6 +74,9 @@ const ByteCase kByteCases[] = {
      1},
     {5, std::string(80, ' ') + "5\n1\n",
      "Enter value [  5]:" + std::string(80, ' ') + "5\n" + kRetry + "Enter value [  5]:1\n", 1},
+    // A NUL does not end the answer: what follows it still counts.
+    {5, std::string("5\0x\n3\n", 6),
+     "Enter value [  5]:" + std::string("5\0x\n", 4) + kRetry + "Enter value [  5]:3\n", 3},
     // Enter after an invalid answer still keeps the stored byte.
     {200, "x\n\n", "Enter value [200]:x\n" + kRetry + "Enter value [200]:\n", 200},
 };
@@ -198,7 +201,7 @@ TEST(PromptSelection, ReadsOneAnswerAndGivesZeroForEmptyOrInvalid) {
     std::int16_t selection;
   } cases[] = {{"", 0},       {"abc", 0},    {"3", 3},      {"-1", -1},   {"65537", 1},
                {"65535", -1}, {"32768", -32768}, {"$FFFF", -1}, {"  5", 5}, {"5 ", 0},
-               {"2147483648", 0}};
+               {"2147483648", 0}, {std::string("1\0zz", 4), 0}};
   for (const auto& c : cases) {
     static std::int16_t selection;
     selection = 99;

@@ -32,6 +32,7 @@ TEST(EditVectorNumber, ShowsTheStoredNumberAsTwoHexDigitsAndStoresTheAnswer) {
   } cases[] = {
       {0x08, "", "08", 0x08},  {0xAB, "", "AB", 0xAB},        {0x60, "7f", "60", 0x7F},
       {0x60, "6", "60", 0x06}, {0x60, "vector 7F", "60", 0xEC}, {0x00, "int 60", "00", 0x60},
+      {0x60, std::string("\0" "7F", 3), "60", 0x7F},  // a NUL is passed over, not the end
   };
   for (const auto& c : cases) {
     StageResult r = runVectorStage(c.stored, c.answer + "\n");

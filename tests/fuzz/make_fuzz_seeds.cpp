@@ -8,7 +8,6 @@
 #include "fixtures.h"
 #include "sequence_input.h"
 
-
 namespace {
 
 using namespace fuzzinput;

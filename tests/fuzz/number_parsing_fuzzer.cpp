@@ -70,18 +70,17 @@ bool referenceHexByte(const std::string& text, std::uint8_t* value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  // An answer is at most 80 characters and holds no NUL; longer texts are read the same way.
+  // An answer is at most 80 characters, any of them a NUL; longer texts are read the same way.
   std::string text(reinterpret_cast<const char*>(data), size < 120 ? size : 120);
-  text = text.substr(0, text.find('\0'));
 
   std::int32_t value = 77;
   std::int32_t expected = 0;
-  bool ok = parseNumber(text.c_str(), &value);
+  bool ok = parseNumber(text.data(), text.size(), &value);
   if (ok != referenceNumber(text, &expected) || value != expected) mismatch("parseNumber", text);
 
   std::uint8_t hex = 0;
   std::uint8_t expectedHex = 0;
-  bool hexOk = parseHexByte(text.c_str(), &hex);
+  bool hexOk = parseHexByte(text.data(), text.size(), &hex);
   bool expectedOk = referenceHexByte(text, &expectedHex);
   if (hexOk != expectedOk || (hexOk && hex != expectedHex)) mismatch("parseHexByte", text);
   return 0;

@@ -9,7 +9,6 @@
 #include "harness/harness.h"
 #include "sequence_input.h"
 
-
 namespace {
 
 using namespace fuzzinput;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # adiinstall in a real terminal (tmux): colours of banner, headings, prompts and typed answers,
 # prompts visible before the program waits, Ctrl-C shown once with exit code 255, a driver file
-# that cannot be opened for writing, and closed standard input.
+# that cannot be opened for writing, closed standard input; job control (& then fg, Ctrl-Z, fg,
+# Ctrl-C), SIGQUIT, an arrow key at a prompt and an escape sequence in an answer file.
 #   terminal_test.sh ADIINSTALL MAKE_SAMPLE_DRIVER
 set -u
 adiinstall=$1
@@ -160,6 +161,98 @@ check "read-only driver reported as not existing" \
 start closed_input "" "<&-"
 check "closed standard input ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
 check "driver file unchanged with closed input" 'cmp -s "$case_dir/original" "$case_dir/MXDRVR.COM"'
+
+# Job control and signals run in an interactive shell of the pane's own, as a user types.
+# $1 names the case. The shell's prompt is "$ ".
+start_shell() {
+  case_dir="$work/$1"
+  session=$1
+  mkdir -p "$case_dir"
+  "$make_sample" multi "$case_dir/MXDRVR.COM"
+  cp "$case_dir/MXDRVR.COM" "$case_dir/original"
+  tmux -S "$socket" new-session -d -s "$session" -x 120 -y 80 \
+    "cd '$case_dir' && PS1='$ ' bash --norc --noprofile -i"
+  wait_for_prompt '$'
+  type_line "stty -g > modes.before"
+  wait_for_prompt '$'
+}
+# Runs in the shell: the exit code and the terminal modes after the program.
+after_program() {
+  wait_for_prompt '$'
+  type_line "echo EXIT=\$? > exit; stty -g > modes.after; echo AFTER"
+  wait_exit >/dev/null
+}
+modes_kept='cmp -s "$case_dir/modes.before" "$case_dir/modes.after"'
+# The capture with colours gives an SGR sequence only where the attributes change, so text is
+# in bold when the last sequence before it turned bold on.
+sgr_before() {
+  screen -e | tr -d '\n' | awk -v t="$1" '{ i = index($0, t); if (i) print substr($0, 1, i - 1) }' |
+    grep -oE "${ESC}\[[0-9;]*m" | tail -n 1
+}
+not_bold() { case "$(sgr_before "$1")" in *"[1m" | *"[1;"*) return 1 ;; esac; return 0; }
+
+# 6. Started in the background, then brought to the foreground: Enter still ends each answer and
+# typing is shown; the terminal's modes are those of before.
+start_shell background
+type_line "'$adiinstall' &"
+wait_for_prompt "[MXDRVR.COM]:"
+# The shell reports the stopped job before its next prompt.
+sleep 0.3
+type_line ""
+for _ in $(seq 1 40); do screen | grep -q "Stopped" && break; sleep 0.05; done
+check "a background run stops at its first read" 'screen | grep -q "Stopped"'
+check "the shell's Stopped line is not bold" 'not_bold "Stopped"'
+type_line "fg"
+sleep 0.3
+type_line ""
+check "Enter ends the answer after fg" 'wait_for_prompt "Input desired interrupt vector no [60]:"'
+tmux -S "$socket" send-keys -t "$session" -l "61"
+check "typing is shown after fg" 'wait_for_prompt "no [60]:61"'
+ctrl_c
+after_program
+check "Ctrl-C after fg ends with exit code 255" '[ "$(cat "$case_dir/exit")" = EXIT=255 ]'
+check "terminal modes as before after & and fg" "$modes_kept"
+
+# 7. Ctrl-Z at a prompt, fg, Ctrl-C: the shell's lines in its own colour, "^C" once.
+start_shell suspend
+type_line "'$adiinstall'"
+wait_for_prompt "[MXDRVR.COM]:"
+tmux -S "$socket" send-keys -t "$session" C-z
+wait_for_prompt '$'
+check "the Stopped line after Ctrl-Z is not bold" 'not_bold "Stopped"'
+type_line "fg"
+sleep 0.3
+ctrl_c
+after_program
+check "Ctrl-C after Ctrl-Z and fg ends with exit code 255" '[ "$(cat "$case_dir/exit")" = EXIT=255 ]'
+check "\"^C\" shown once after Ctrl-Z and fg" '[ "$(screen | grep -o "\^C" | wc -l)" = 1 ]'
+check "terminal modes as before after Ctrl-Z and fg" "$modes_kept"
+check "driver file unchanged after Ctrl-Z and Ctrl-C" 'cmp -s "$case_dir/original" "$case_dir/MXDRVR.COM"'
+# 8. SIGQUIT (Ctrl-\) at a prompt: the program dies by it and leaves the terminal's own colour.
+# 8. SIGQUIT (Ctrl-\\) at a prompt: the program dies by it and leaves the terminal's own colour.
+start sigquit
+wait_for_prompt "[MXDRVR.COM]:"
+tmux -S "$socket" send-keys -t "$session" 'C-\'
+check "Ctrl-\\ ends the program by SIGQUIT" '[ "$(wait_exit)" = EXIT=131 ]'
+check "the shell's lines after SIGQUIT are not bold" 'not_bold "AFTER"'
+
+# 9. An arrow key at the name prompt is echoed by the terminal as it shows control keys; the
+# banner above stays, and the name in the message shows the escape in caret notation.
+start arrow
+wait_for_prompt "[MXDRVR.COM]:"
+tmux -S "$socket" send-keys -t "$session" Up
+tmux -S "$socket" send-keys -t "$session" Enter
+check "an arrow key in the name ends with exit code 1" '[ "$(wait_exit)" = EXIT=1 ]'
+check "the banner is not overwritten" 'screen | grep -q "^   Sets the display driver.s modes and colours, in its file and in memory$"'
+check "the arrow key echoed as the terminal shows it" 'screen | grep -qF "[MXDRVR.COM]:^[[A"'
+check "the name shown in caret notation" 'screen | grep -qF "File ^[[A does not exist!"'
+
+# 10. An answer file whose name sets the window title: the title stays, the text is shown.
+start title "printf '\\033]2;CHANGED\\007\\n' > answers &&" "< answers"
+check "an escape sequence in the answers ends with exit code 1" '[ "$(wait_exit)" = EXIT=1 ]'
+check "the pane title is unchanged" \
+  '[ "$(tmux -S "$socket" display-message -p -t title "#{pane_title}")" != CHANGED ]'
+check "the escape sequence shown in caret notation" 'screen | grep -qF "File ^[]2;CHANGED^G does not exist!"'
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

@@ -43,20 +43,20 @@ struct TrialCase {
   const char* tried;  // the base of the three names tried, before ".TGA", ".WIN" and ".PIX"
 };
 
+// Names are passed to the platform as the user wrote them; only the report upper-cases them.
+
 TEST(TgaInfoCore, NameWithoutExtensionTriesItsPartsWithEachExtensionInTurn) {
   const TrialCase cases[] = {
-      {{"sunset", false}, fake::kDosNames, "SUNSET"},
-      {{"sunset", true}, fake::kDosNames, "SUNSET"},
+      {{"sunset", false}, fake::kDosNames, "sunset"},
+      {{"sunset", true}, fake::kDosNames, "sunset"},
       {{"C:\\IMAGES\\SUNSET", false}, fake::kDosNames, "C:\\IMAGES\\SUNSET"},
       {{"LANDSCAPES", false}, fake::kDosNames, "LANDSCAP"},
       {{"LANDSCAPES", false}, fake::kLongNames, "LANDSCAPES"},
-      {{"c:\\pics\\landscapes", true}, fake::kDosNames, "C:\\PICS\\LANDSCAP"},
-      {{"..\\sunset", false}, fake::kDosNames, "..\\SUNSET"},
-      {{"images/sub.dir/sunset", false}, fake::kLongNames, "IMAGES/SUB.DIR/SUNSET"},
-      {{"c:sunset", false}, fake::kDosNames, "C:SUNSET"},
+      {{"c:\\pics\\landscapes", true}, fake::kDosNames, "c:\\pics\\landscap"},
+      {{"..\\sunset", false}, fake::kDosNames, "..\\sunset"},
+      {{"images/sub.dir/sunset", false}, fake::kLongNames, "images/sub.dir/sunset"},
+      {{"c:sunset", false}, fake::kDosNames, "c:sunset"},
       {{"", true}, fake::kDosNames, ""},
-      // Only a to z change case; the characters next to them and bytes of 128 and above do not.
-      {{"`az{@AZ[\xe4", false}, fake::kLongNames, "`AZ{@AZ[\xe4"},
   };
   for (const TrialCase& c : cases) {
     SCOPED_TRACE(std::string(c.given.text) + (c.given.typed ? " typed" : " as argument"));
@@ -87,14 +87,21 @@ TEST(TgaInfoCore, DosDirectoryPartOfMoreThan65CharactersIsNotTried) {
 }
 
 TEST(TgaInfoCore, NameWithExtensionIsTriedOnceAsItStands) {
-  for (const char* name : {"pic.tga", "sunset.", "a.b.c", "..\\landscapes.pix"}) {
-    SCOPED_TRACE(name);
-    fake::reset(fake::kDosNames);
-    EXPECT_EQ(runTgaInfo(name), kExitFailure);
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-    EXPECT_EQ(opensTried(), std::vector<std::string>{"open " + upper + " failed"});
-    EXPECT_EQ(fake::platform.output, "Error: cannot open file " + upper + "\n");
+  const struct {
+    const char* name;
+    const char* reported;  // only a to z change case, not the characters beside them nor bytes
+                           // of 128 and above
+  } cases[] = {{"pic.tga", "PIC.TGA"},
+               {"sunset.", "SUNSET."},
+               {"a.b.c", "A.B.C"},
+               {"..\\landscapes.pix", "..\\LANDSCAPES.PIX"},
+               {"`az{@AZ[\xe4.t", "`AZ{@AZ[\xe4.T"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake::reset(fake::kLongNames);
+    EXPECT_EQ(runTgaInfo(c.name), kExitFailure);
+    EXPECT_EQ(opensTried(), std::vector<std::string>{"open " + std::string(c.name) + " failed"});
+    EXPECT_EQ(fake::platform.output, "Error: cannot open file " + std::string(c.reported) + "\n");
   }
 }
 
@@ -136,7 +143,7 @@ TEST(TgaInfoCore, PromptIsShownBeforeInputIsAwaited) {
   ASSERT_GE(fake::platform.log.size(), 2u);
   EXPECT_EQ(fake::platform.log[0], "write File name: ");
   EXPECT_EQ(fake::platform.log[1], "input");
-  EXPECT_EQ(opensTried(), failedOpens("SUNSET.TGA", "SUNSET.WIN", "SUNSET.PIX"));
+  EXPECT_EQ(opensTried(), failedOpens("sunset.TGA", "sunset.WIN", "sunset.PIX"));
 }
 
 const std::string kDistinctReport = std::string("Header information for IMAGE.TGA\n") +
@@ -167,7 +174,7 @@ TEST(TgaInfoCore, HeaderIsReadThroughOne512ByteTransferAndTheFileClosedBeforeThe
   EXPECT_EQ(runTgaInfo("image.tga"), kExitSuccess);
   EXPECT_EQ(fake::platform.output, kDistinctReport);
   EXPECT_EQ(fileOperations(),
-            (std::vector<std::string>{"open IMAGE.TGA", "read 512 got 512", "close"}));
+            (std::vector<std::string>{"open image.tga", "read 512 got 512", "close"}));
   EXPECT_FALSE(anyWriteBeforeClose());
 }
 
@@ -211,9 +218,9 @@ TEST(TgaInfoCore, ReportNamesTheTrialNameThatOpened) {
   fake::reset(fake::kDosNames);
   fake::platform.files["C:\\PICS\\LANDSCAP.PIX"] = distinctHeaderBytes();
   EXPECT_EQ(runTgaInfo("c:\\pics\\landscapes"), kExitSuccess);
-  EXPECT_EQ(opensTried(), (std::vector<std::string>{"open C:\\PICS\\LANDSCAP.TGA failed",
-                                                    "open C:\\PICS\\LANDSCAP.WIN failed",
-                                                    "open C:\\PICS\\LANDSCAP.PIX"}));
+  EXPECT_EQ(opensTried(), (std::vector<std::string>{"open c:\\pics\\landscap.TGA failed",
+                                                    "open c:\\pics\\landscap.WIN failed",
+                                                    "open c:\\pics\\landscap.PIX"}));
   EXPECT_EQ(fake::platform.output.substr(0, fake::platform.output.find('\n')),
             "Header information for C:\\PICS\\LANDSCAP.PIX");
 }

@@ -34,9 +34,10 @@ using fake::platform;
 
 TgaNameRules platformNameRules() { return platform.rules; }
 
-void platformWrite(const char* text, std::size_t length) {
+bool platformWrite(const char* text, std::size_t length) {
   platform.output.append(text, length);
   platform.log.push_back("write " + std::string(text, length));
+  return !platform.failWrites;
 }
 
 int platformReadChar() {
@@ -46,7 +47,9 @@ int platformReadChar() {
 }
 
 int platformOpenImage(const char* name) {
-  auto file = platform.files.find(name);
+  std::string upper = name;
+  for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  auto file = platform.files.find(upper);
   if (file == platform.files.end()) {
     platform.log.push_back("open " + std::string(name) + " failed");
     return kNoImageFile;

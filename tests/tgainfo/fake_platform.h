@@ -19,9 +19,11 @@ struct Platform {
   std::string input;
   std::size_t inputPosition = 0;
   std::string output;
-  std::map<std::string, std::vector<std::uint8_t>> files;  // found by exact name only
+  // Found as DOS finds them: by the name with a to z upper-cased, so stored upper-cased.
+  std::map<std::string, std::vector<std::uint8_t>> files;
   std::size_t largestTransfer = 0;  // a read delivers at most this many bytes; 0: no limit
   bool failReads = false;           // every read reports an error
+  bool failWrites = false;          // every write of output reports a failure
   // "input" (one character asked for), "open NAME", "open NAME failed", "read N got M",
   // "read N failed", "close", "write TEXT".
   std::vector<std::string> log;

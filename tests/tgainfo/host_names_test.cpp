@@ -110,6 +110,53 @@ TEST_F(HostNames, DirectoriesAreNotImages) {
   EXPECT_EQ(run({"album"}).output, report("ALBUM.WIN", kRgb));
 }
 
+// A name is tried as written, then upper-cased, then matched regardless of case; a candidate
+// that exists but is no plain file (a folder, a dangling link) does not end the search.
+TEST_F(HostNames, NameAsWrittenThenUpperCasedThenAnyCase) {
+  const struct {
+    std::vector<const char*> images;  // their types are 1, 2, 3 in this order
+    const char* folder;               // a folder of this name too, when not null
+    const char* danglingLink;         // a link to nothing of this name, when not null
+    const char* given;
+    const char* typeLine;
+  } cases[] = {
+      {{"PIC.tga", "pic.tga"}, nullptr, nullptr, "pic.tga", kRgb},
+      {{"PIC.tga", "pic.tga"}, nullptr, nullptr, "PIC.tga", kMapped},
+      {{"pic.tga", "PIC.TGA"}, nullptr, nullptr, "Pic.tga", kRgb},
+      {{"pic.tga"}, "PIC.TGA", nullptr, "Pic.tga", kMapped},
+      {{"pic.tga"}, nullptr, "PIC.TGA", "Pic.tga", kMapped},
+      {{"Pic.TGA"}, "PIC.TGA", nullptr, "pic.tga", kMapped},
+      {{"pics/a.tga"}, nullptr, nullptr, "PICS/A.TGA", kMapped},
+      {{"pics/a.tga"}, "PICS.TGA", nullptr, "Pics/a.tga", kMapped},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    ScratchDirectory own;
+    std::uint8_t type = 1;
+    for (const char* name : c.images) {
+      fs::create_directories((own.path() / name).parent_path());
+      writeBytes(own.path() / name, encodeTgaHeader(distinctHeader(type++)));
+    }
+    if (c.folder != nullptr) fs::create_directory(own.path() / c.folder);
+    if (c.danglingLink != nullptr) fs::create_symlink("nowhere", own.path() / c.danglingLink);
+    ToolResult result = runTool({{c.given}, "", own.path()});
+    std::string upper = c.given;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    EXPECT_EQ(result.output, report(upper, c.typeLine));
+    EXPECT_EQ(result.exitCode, 0);
+  }
+}
+
+// A name longer than the host's path limit is reported with the whole name, like any name that
+// does not open.
+TEST_F(HostNames, NameBeyondThePathLimitIsReportedWhole) {
+  std::string name = std::string(100 * 1024, 'n') + ".tga";
+  ToolResult result = run({name});
+  std::string upper = std::string(100 * 1024, 'N') + ".TGA";
+  EXPECT_EQ(result.output, "Error: cannot open file " + upper + "\n");
+  EXPECT_EQ(result.exitCode, 1);
+}
+
 struct PromptCase {
   const char* input;
   const char* output;  // after the prompt

@@ -6,8 +6,11 @@
 #include <fstream>
 #include <iterator>
 
+#include <csignal>
+
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,4 +67,68 @@ std::vector<std::string> folderEntries(const std::string& folder) {
   }
   std::sort(names.begin(), names.end());
   return names;
+}
+
+LiveRun startLive(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string& folder, const LiveOptions& options) {
+  LiveRun run;
+  int in[2], out[2];
+  if (pipe(in) != 0 || pipe(out) != 0) return run;
+  run.pid = fork();
+  if (run.pid == 0) {
+    dup2(in[0], STDIN_FILENO);
+    dup2(out[1], STDOUT_FILENO);
+    close(in[0]);
+    close(in[1]);
+    close(out[0]);
+    close(out[1]);
+    if (options.nonBlockingInput) fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
+    if (options.closeStandardError) close(STDERR_FILENO);
+    for (int signalNumber : options.ignoredSignals) signal(signalNumber, SIG_IGN);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  close(in[0]);
+  close(out[1]);
+  run.input = in[1];
+  run.output = out[0];
+  return run;
+}
+
+bool sendInput(LiveRun& run, const std::string& text) {
+  return write(run.input, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+}
+
+bool readUntil(LiveRun& run, const std::string& text) {
+  for (int waited = 0; waited < 10000;) {
+    if (run.screen.size() >= text.size() &&
+        run.screen.compare(run.screen.size() - text.size(), text.size(), text) == 0) {
+      return true;
+    }
+    pollfd p{run.output, POLLIN, 0};
+    if (poll(&p, 1, 100) == 0) {
+      waited += 100;
+      continue;
+    }
+    char block[4096];
+    ssize_t got = read(run.output, block, sizeof block);
+    if (got <= 0) return false;
+    run.screen.append(block, static_cast<std::size_t>(got));
+  }
+  return false;
+}
+
+int finishLive(LiveRun& run) {
+  close(run.input);
+  readUntil(run, std::string(1, '\0'));  // the whole output: no output ends in a NUL
+  close(run.output);
+  int status = 0;
+  waitpid(run.pid, &status, 0);
+  if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

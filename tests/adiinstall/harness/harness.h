@@ -39,7 +39,8 @@ long terminalAccesses();
 
 struct FileFaults {
   bool failRead = false;    // every read reports a failure
-  bool failReopen = false;  // opening a file that was already opened in this run fails
+  bool failReopen = false;  // the save's reopen fails
+  bool inUse = false;       // every file that exists is held by another program
   long writeBudget = -1;    // bytes the medium takes in all; negative: no limit
   bool failWrite = false;   // a write reports a failure (after transferring what the budget allows)
 };
@@ -50,8 +51,9 @@ void fileStore(const std::string& name, const std::vector<std::uint8_t>& bytes,
 std::vector<std::uint8_t> fileContents(const std::string& name);
 FileFaults& fileFaults();
 int openFileCount();
-// Names passed to fileOpenExisting, in order.
+// Names passed to fileOpenExisting and to fileReopen, in order.
 const std::vector<std::string>& fileOpenLog();
+const std::vector<std::string>& fileReopenLog();
 
 // ---- Simulated real-mode memory ---------------------------------------------------------------
 

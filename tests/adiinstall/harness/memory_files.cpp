@@ -24,6 +24,7 @@ std::map<std::string, StoredFile> files;
 std::vector<Handle> handles;
 std::set<std::string> openedBefore;
 std::vector<std::string> openLog;
+std::vector<std::string> reopenLog;
 FileFaults faults;
 long bytesWritten = 0;
 
@@ -39,6 +40,7 @@ void filesClear() {
   handles.clear();
   openedBefore.clear();
   openLog.clear();
+  reopenLog.clear();
   faults = FileFaults{};
   bytesWritten = 0;
 }
@@ -61,6 +63,7 @@ int openFileCount() {
 }
 
 const std::vector<std::string>& fileOpenLog() { return openLog; }
+const std::vector<std::string>& fileReopenLog() { return reopenLog; }
 
 }  // namespace harness
 
@@ -72,8 +75,15 @@ int fileOpenExisting(const char* name) {
   openLog.push_back(name);
   auto found = files.find(name);
   if (found == files.end() || found->second.readOnly) return kNoFile;
-  if (faults.failReopen && openedBefore.count(name) != 0) return kNoFile;
+  if (faults.inUse) return kFileInUse;
   openedBefore.insert(name);
+  handles.push_back(Handle{name, 0, true});
+  return static_cast<int>(handles.size() - 1);
+}
+
+int fileReopen(const char* name) {
+  reopenLog.push_back(name);
+  if (faults.failReopen || openedBefore.count(name) == 0) return kNoFile;
   handles.push_back(Handle{name, 0, true});
   return static_cast<int>(handles.size() - 1);
 }

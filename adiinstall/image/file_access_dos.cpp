@@ -1,5 +1,6 @@
-// Driver file access on the target's platform primitives: only an existing plain file is
-// opened, for reading and writing.
+// Driver file access on DOS, on the platform primitives: only an existing plain file is opened,
+// for reading and writing. One program runs at a time, so the file cannot change between the
+// load and the save and the reopen is a plain open.
 #include "file_access.h"
 
 #include "system.h"
@@ -15,6 +16,8 @@ int fileOpenExisting(const char* name) {
 std::int32_t fileRead(int handle, std::uint8_t* buffer, std::size_t count) {
   return platform::readFile(handle, buffer, count);
 }
+
+int fileReopen(const char* name) { return fileOpenExisting(name); }
 
 std::int32_t fileWrite(int handle, const std::uint8_t* buffer, std::size_t count) {
   return platform::writeFile(handle, buffer, count);

@@ -1,0 +1,49 @@
+// tgainfo whose standard output cannot take the report: the run is a failure, exit code 1.
+#include <csignal>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tga_writer.h"
+#include "tool_runner.h"
+
+namespace {
+
+// Runs tgainfo on the image with standard output on the given descriptor; returns the exit code.
+int runWithOutput(const std::filesystem::path& image, int output, bool ignorePipeSignal) {
+  pid_t child = fork();
+  if (child == 0) {
+    dup2(output, STDOUT_FILENO);
+    if (ignorePipeSignal) signal(SIGPIPE, SIG_IGN);
+    execl(TGAINFO_BINARY, TGAINFO_BINARY, image.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(TgaInfoOutput, ReportThatCannotBeWrittenIsAFailure) {
+  ScratchDirectory scratch;
+  std::filesystem::path image = scratch.path() / "PIC.TGA";
+  writeBytes(image, tools::encodeTgaHeader(tools::distinctHeader(2)));
+
+  int full = open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(runWithOutput(image, full, false), 1) << "output to /dev/full";
+  close(full);
+
+  int ends[2];
+  ASSERT_EQ(pipe(ends), 0);
+  close(ends[0]);
+  EXPECT_EQ(runWithOutput(image, ends[1], true), 1) << "output to a pipe nobody reads";
+  close(ends[1]);
+
+  int null = open("/dev/null", O_WRONLY);
+  EXPECT_EQ(runWithOutput(image, null, false), 0) << "output taken whole";
+  close(null);
+}
+
+}  // namespace
