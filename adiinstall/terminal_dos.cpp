@@ -8,6 +8,10 @@
 #include "terminal.h"
 #include "terminal_dos.h"
 
+// The program's name in the start-up code's refusal of a memory block too small for it.
+extern "C" __attribute__((used)) const char dosProgramName[] asm("dos_program_name") =
+    "ADIINST.\r\n$";
+
 namespace adiinstall {
 
 // Written by the interrupt handlers below, which reach the program's data through CS only.

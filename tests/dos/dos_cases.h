@@ -77,3 +77,4 @@ std::vector<SessionCase> residentSession();
 std::vector<SessionCase> transcriptSession();
 std::vector<std::string> hostOnlyTranscripts();  // transcripts that DOS cannot run
 std::vector<SessionCase> tgainfoSession();
+std::vector<SessionCase> memorySession();

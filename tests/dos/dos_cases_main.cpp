@@ -9,7 +9,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo FOLDER\n");
+  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo|memory FOLDER\n");
   return 2;
 }
 
@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
     cases = transcriptSession();
   } else if (session == "tgainfo") {
     cases = tgainfoSession();
+  } else if (session == "memory") {
+    cases = memorySession();
   } else {
     return usage();
   }
