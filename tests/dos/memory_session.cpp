@@ -71,10 +71,11 @@ std::vector<SessionCase> memorySession() {
     }
   };
   session.push_back(before);
-  // The holes of the fault: ADIINST hung the machine in 13 to 17 KiB (a smaller block cannot even load it), TGAINFO in 6 to 12 KiB.
+  // Holes from the fault's ranges (ADIINST hung in 13 to 17 KiB, TGAINFO in 6 to 12 KiB), each
+  // below the program's need, and holes a few KiB above it.
   const MemoryCase cases[] = {
-      {"ADI14", 14, true, false}, {"ADI17", 17, true, false}, {"ADI24", 24, true, true},
-      {"TGA6", 6, false, false},  {"TGA12", 12, false, false}, {"TGA17", 17, false, true},
+      {"ADI13", 13, true, false}, {"ADI16", 16, true, false}, {"ADI20", 20, true, true},
+      {"TGA6", 6, false, false},  {"TGA12", 12, false, false}, {"TGA16", 16, false, true},
   };
   for (const MemoryCase& c : cases) session.push_back(memoryCase(c));
   SessionCase after;
