@@ -78,3 +78,4 @@ std::vector<SessionCase> transcriptSession();
 std::vector<std::string> hostOnlyTranscripts();  // transcripts that DOS cannot run
 std::vector<SessionCase> tgainfoSession();
 std::vector<SessionCase> memorySession();
+std::vector<SessionCase> editingSession();

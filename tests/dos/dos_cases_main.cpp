@@ -9,7 +9,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo|memory FOLDER\n");
+  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo|memory|editing FOLDER\n");
   return 2;
 }
 
@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     cases = tgainfoSession();
   } else if (session == "memory") {
     cases = memorySession();
+  } else if (session == "editing") {
+    cases = editingSession();
   } else {
     return usage();
   }

@@ -80,7 +80,7 @@ CONF
     timeout -k 3 90 dosbox -conf "$work/$1.conf" -noconsole -exit >"$work/$1.log" 2>&1 || true
 }
 
-sessions=(resident transcripts tgainfo memory)
+sessions=(resident transcripts tgainfo memory editing)
 for session in "${sessions[@]}"; do prepare_session "$session"; done
 for session in "${sessions[@]}"; do run_session "$session" & done
 wait
