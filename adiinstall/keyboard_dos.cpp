@@ -49,11 +49,11 @@ std::uint16_t waitForKey() {
 // Adds c to the line and shows it; a full line takes nothing and beeps.
 bool addCharacter(char c) {
   if (lineLength == kLineCapacity) {
-    screenWriteCharacter(kBell);
+    screenWrite(&kBell, 1);
     return false;
   }
   lineText[lineLength++] = c;
-  screenWriteCharacter(c);
+  screenWrite(&c, 1);
   return true;
 }
 
@@ -111,7 +111,7 @@ bool editKeyboardLine() {
     if (c == 0 || (static_cast<std::uint8_t>(c) == 0xE0 && scan != 0)) {
       editWithExtendedKey(scan);
     } else if (c == kEnter) {
-      screenWriteCharacter('\n');
+      screenWrite("\n", 1);
       for (std::uint16_t i = 0; i < lineLength; ++i) templateText[i] = lineText[i];
       templateLength = lineLength;
       lineComplete = true;

@@ -1,5 +1,5 @@
-// Console device on DOS. Output to the screen goes through the BIOS, in colour, keeping each
-// cell's background; keyboard lines are read through the BIOS with a small line editor. When
+// Console device on DOS. Output to the screen goes into video memory or through the BIOS, in
+// colour, keeping each cell's background; keyboard lines are read through the BIOS with a small line editor. When
 // standard input or output is redirected, that side goes through DOS handles instead, with CR LF
 // line ends on output. Ctrl-C and Ctrl-Break set a flag that the program acts on at its next
 // console access.
@@ -108,7 +108,7 @@ bool terminalWrite(const char* text, std::size_t length) {
   if (!screenOutput) return platform::writeOutput(text, length);
   // DOS has written "^C" and a line end itself when it saw the break.
   if (dosShowedBreak) return true;
-  for (std::size_t i = 0; i < length; ++i) screenWriteCharacter(text[i]);
+  screenWrite(text, length);
   return true;
 }
 
