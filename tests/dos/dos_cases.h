@@ -79,3 +79,4 @@ std::vector<std::string> hostOnlyTranscripts();  // transcripts that DOS cannot 
 std::vector<SessionCase> tgainfoSession();
 std::vector<SessionCase> memorySession();
 std::vector<SessionCase> editingSession();
+std::vector<SessionCase> videoSession();

@@ -9,7 +9,7 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo|memory|editing FOLDER\n");
+  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo|memory|editing|video FOLDER\n");
   return 2;
 }
 
@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     cases = memorySession();
   } else if (session == "editing") {
     cases = editingSession();
+  } else if (session == "video") {
+    cases = videoSession();
   } else {
     return usage();
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "dos_cases.h"
+#include "host_program.h"
 
 namespace {
 
@@ -83,7 +84,8 @@ std::vector<EditingCase> editingCases() {
   };
 }
 
-// The host program run on the answers in the folder's HOST subfolder: its exit code.
+}  // namespace
+
 int runHostProgram(const std::string& folderPath, const Bytes& driver,
                    const std::vector<std::string>& answers) {
   std::string host = folderPath + "/HOST";
@@ -101,6 +103,8 @@ int runHostProgram(const std::string& folderPath, const Bytes& driver,
   std::string code = readText(host + "/EXIT.TXT");
   return std::atoi(code.c_str());
 }
+
+namespace {
 
 // The answer part of a row: what follows its last colon.
 std::string answerOf(const std::string& row) {
