@@ -26,6 +26,8 @@ std::uint8_t lastRow = 24;
 std::uint8_t row = 0;
 std::uint8_t column = 0;
 
+constexpr std::uint16_t kBiosDataSegment = 0x40;
+
 std::uint16_t farWord(std::uint16_t segment, std::uint16_t offset) {
   std::uint16_t value;
   asm volatile(
@@ -46,7 +48,6 @@ void setFarWord(std::uint16_t segment, std::uint16_t offset, std::uint16_t value
       : "memory");
 }
 
-constexpr std::uint16_t kBiosDataSegment = 0x40;
 
 void biosSetCursor(std::uint8_t r, std::uint8_t c) {
   InterruptRegisters registers{};
@@ -95,11 +96,24 @@ void newLine() {
   }
   std::uint8_t attribute = static_cast<std::uint8_t>(readCell(row, column) >> 8);
   if (directVideo) {
-    std::uint16_t end = cellOffset(lastRow, 0);
-    for (std::uint16_t at = pageOffset; at < end; at = static_cast<std::uint16_t>(at + 2)) {
-      setFarWord(videoSegment, at, farWord(videoSegment, static_cast<std::uint16_t>(at + columns * 2)));
-    }
-    for (std::uint8_t c = 0; c < columns; ++c) writeCell(lastRow, c, static_cast<std::uint16_t>(attribute << 8 | ' '));
+    // The rows move up in one string move, and the last row is filled in one string store.
+    std::uint32_t from = cellOffset(1, 0);
+    std::uint32_t to = pageOffset;
+    std::uint32_t count = lastRow * columns;
+    asm volatile(
+        "pushw %%ds\n\t"
+        "pushw %%es\n\t"
+        "movw %w3, %%ds\n\t"
+        "movw %w3, %%es\n\t"
+        "rep movsw\n\t"
+        "movw %w4, %%cx\n\t"
+        "rep stosw\n\t"
+        "popw %%es\n\t"
+        "popw %%ds"
+        : "+S"(from), "+D"(to), "+c"(count)
+        : "b"(videoSegment), "d"(static_cast<std::uint32_t>(columns)),
+          "a"(static_cast<std::uint32_t>(attribute << 8 | ' '))
+        : "memory");
     return;
   }
   InterruptRegisters registers{};
@@ -123,13 +137,44 @@ void putCharacter(char c) {
   }
 }
 
+// The cursor of the active page as the BIOS keeps it: column, then row.
+// Writes count printable characters straight into video memory from the cursor on, within its
+// row, each in the current colour over its cell's background; returns the characters written.
+std::size_t writeRun(const char* text, std::size_t count) {
+  std::size_t room = static_cast<std::size_t>(columns - column);
+  if (count > room) count = room;
+  // The attribute's bits kept (low byte) and the colour put in (high byte).
+  std::uint32_t colorMask = currentColor < 0 ? 0xFF : 0xF0 | currentColor << 8;
+  std::uint32_t from = platform::segmentOffset(text);
+  std::uint32_t at = cellOffset(row, column);
+  std::uint32_t left = count;
+  asm volatile(
+      "movw %w3, %%fs\n"
+      "1:\n\t"
+      "movb (%%si), %%al\n\t"
+      "incw %%si\n\t"
+      "movb %%fs:1(%%di), %%ah\n\t"
+      "andb %%dl, %%ah\n\t"
+      "orb %%dh, %%ah\n\t"
+      "movw %%ax, %%fs:(%%di)\n\t"
+      "addw $2, %%di\n\t"
+      "loop 1b"
+      : "+S"(from), "+D"(at), "+c"(left)
+      : "b"(videoSegment), "d"(colorMask)
+      : "eax", "memory", "cc");
+  column = static_cast<std::uint8_t>(column + count);
+  if (column == columns) newLine();
+  return count;
+}
+
+bool isPrintable(char c) {
+  return c != '\n' && c != '\r' && c != kBackspace && c != kBell && c != kTab;
+}
+
 void beginWrite() {
-  InterruptRegisters registers{};
-  registers.ax = 0x0300;
-  registers.bx = static_cast<std::uint16_t>(videoPage << 8);
-  callInterrupt<0x10>(registers);
-  row = static_cast<std::uint8_t>(registers.dx >> 8);
-  column = static_cast<std::uint8_t>(registers.dx);
+  std::uint16_t position = farWord(kBiosDataSegment, static_cast<std::uint16_t>(0x50 + videoPage * 2));
+  row = static_cast<std::uint8_t>(position >> 8);
+  column = static_cast<std::uint8_t>(position);
   if (row > lastRow) row = lastRow;
   if (column >= columns) column = static_cast<std::uint8_t>(columns - 1);
 }
@@ -205,6 +250,12 @@ void screenWrite(const char* text, std::size_t length) {
   beginWrite();
   for (std::size_t i = 0; i < length; ++i) {
     char c = text[i];
+    if (directVideo && isPrintable(c)) {
+      std::size_t run = 1;
+      while (i + run < length && isPrintable(text[i + run])) ++run;
+      i += writeRun(text + i, run) - 1;
+      continue;
+    }
     switch (c) {
       case '\n':
         newLine();

@@ -17,7 +17,7 @@ rm -rf "$work"
 mkdir -p "$work/home"
 nasm -f bin -o "$work/STACKUSE.COM" "$repo/bench/stack_probe.asm"
 
-sessions=(resident transcripts tgainfo)
+sessions=(resident transcripts tgainfo editing video)
 for session in "${sessions[@]}"; do
   cp -r "$tests/$session" "$work/$session"
   cp "$work/STACKUSE.COM" "$work/$session/"
