@@ -41,12 +41,14 @@ nasm -f bin -o "$work/helpers/TESTRUN.COM" "$here/test_run.asm"
 nasm -f bin -o "$work/helpers/DUMPRES.COM" "$here/dump_resident.asm"
 nasm -f bin -o "$work/helpers/HOLE.COM" "$here/memory_hole.asm"
 nasm -f bin -o "$work/helpers/VIDEO.COM" "$here/video_mode.asm"
+nasm -f bin -o "$work/helpers/SHADOW.COM" "$here/shadow_screen.asm"
 
 # prepare_session NAME: the session's folder with the programs, helpers, cases and drivers.
 prepare_session() {
   local folder=$work/$1
   mkdir -p "$folder"
-  cp "$dos_build/ADIINST.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$work/helpers/HOLE.COM" "$work/helpers/VIDEO.COM" "$folder/"
+  cp "$dos_build/ADIINST.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$work/helpers/HOLE.COM" "$work/helpers/VIDEO.COM" \
+    "$work/helpers/SHADOW.COM" "$folder/"
   "$cases_tool" prepare "$1" "$folder"
   local image
   for image in "$folder"/*/*.IMG; do

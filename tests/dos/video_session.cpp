@@ -2,6 +2,8 @@
 // monochrome mode 7, and a graphics mode left by another program. In the text modes the screen
 // memory is checked afterwards (VIDEO.COM dumps the active page with its size): colours, the
 // background kept everywhere through scrolling, wrapped lines, Backspace across a wrapped line.
+// Under SHADOW.COM, which plays a multitasker's shadow buffer, the program must write into the
+// buffer and report its changes: the buffer and the real screen must both show the dialogue.
 // In the graphics mode (320 x 200 in 4 colours, whose pixels lie at B800h) the program must draw
 // through the BIOS: the memory holds pixels, not the text as character cells.
 #include "dos_cases.h"
@@ -15,6 +17,7 @@ struct VideoCase {
   bool text;
   int columns;
   int rows;
+  bool shadow = false;
 };
 
 // A screen dump of VIDEO.COM: the characters and attributes of every row, one after the other.
@@ -91,7 +94,7 @@ SessionCase videoCase(const VideoCase& c) {
     writeFile(folderPath + "/KEYS.BIN", keyFile(keys));
     runHostProgram(folderPath, driverImage(driver), answers);
     batch += "cd \\" + c.folder + "\r\nC:\\VIDEO.COM " + c.mode +
-             "\r\nC:\\TESTRUN.COM C:\\ADIINST.COM\r\n";
+             "\r\nC:\\TESTRUN.COM " + (c.shadow ? "C:\\SHADOW.COM " : "") + "C:\\ADIINST.COM\r\n";
     if (c.text) batch += "C:\\VIDEO.COM D\r\n";
     batch += "C:\\VIDEO.COM 03\r\ncd \\\r\n";
   };
@@ -136,6 +139,10 @@ SessionCase videoCase(const VideoCase& c) {
       result.fail("the last line ends on row " + std::to_string(last + 1) + " of " +
                   std::to_string(screen.rows));
     }
+    if (c.shadow) {
+      result.expectBytes("the shadow buffer against the screen", readFile(folderPath + "/SHADOW.BIN"),
+                         readFile(folderPath + "/VSCREEN.BIN"));
+    }
     if (screen.columns != c.columns || screen.rows != c.rows) {
       result.fail("a screen of " + std::to_string(screen.columns) + " x " +
                   std::to_string(screen.rows) + ", expected " + std::to_string(c.columns) +
@@ -152,7 +159,7 @@ std::vector<SessionCase> videoSession() {
   const VideoCase cases[] = {
       {"V80X25", "03", true, 80, 25}, {"V40X25", "01", true, 40, 25},
       {"V80X50", "03L", true, 80, 50}, {"VMONO", "07", true, 80, 25},
-      {"VGRAPH", "04", false, 0, 0},
+      {"VGRAPH", "04", false, 0, 0},     {"VSHADOW", "03", true, 80, 25, true},
   };
   std::vector<SessionCase> session;
   for (const VideoCase& c : cases) session.push_back(videoCase(c));
