@@ -48,7 +48,6 @@ void setFarWord(std::uint16_t segment, std::uint16_t offset, std::uint16_t value
       : "memory");
 }
 
-
 void biosSetCursor(std::uint8_t r, std::uint8_t c) {
   InterruptRegisters registers{};
   registers.ax = 0x0200;
@@ -137,7 +136,6 @@ void putCharacter(char c) {
   }
 }
 
-// The cursor of the active page as the BIOS keeps it: column, then row.
 // Writes count printable characters straight into video memory from the cursor on, within its
 // row, each in the current colour over its cell's background; returns the characters written.
 std::size_t writeRun(const char* text, std::size_t count) {
@@ -171,8 +169,10 @@ bool isPrintable(char c) {
   return c != '\n' && c != '\r' && c != kBackspace && c != kBell && c != kTab;
 }
 
+// The cursor of the active page as the BIOS keeps it: column, then row.
 void beginWrite() {
-  std::uint16_t position = farWord(kBiosDataSegment, static_cast<std::uint16_t>(0x50 + videoPage * 2));
+  std::uint16_t position =
+      farWord(kBiosDataSegment, static_cast<std::uint16_t>(0x50 + videoPage * 2));
   row = static_cast<std::uint8_t>(position >> 8);
   column = static_cast<std::uint8_t>(position);
   if (row > lastRow) row = lastRow;
@@ -182,17 +182,18 @@ void beginWrite() {
 void endWrite() {
   biosSetCursor(row, column);
   if (!shadowBuffer) return;
+  std::uint32_t offset = pageOffset;
+  std::uint32_t cells = columns * (lastRow + 1);
   asm volatile(
       "pushw %%es\n\t"
-      "movw %0, %%es\n\t"
+      "movw %2, %%es\n\t"
       "movb $0xFF, %%ah\n\t"
       "pushl %%ebp\n\t"
       "int $0x10\n\t"
       "popl %%ebp\n\t"
       "popw %%es"
-      :
-      : "m"(videoSegment), "D"(static_cast<std::uint32_t>(pageOffset)),
-        "c"(static_cast<std::uint32_t>(columns * (lastRow + 1)))
+      : "+D"(offset), "+c"(cells)
+      : "m"(videoSegment)
       : "eax", "ebx", "edx", "esi", "memory", "cc");
 }
 

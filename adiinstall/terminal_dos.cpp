@@ -1,8 +1,8 @@
 // Console device on DOS. Output to the screen goes into video memory or through the BIOS, in
-// colour, keeping each cell's background; keyboard lines are read through the BIOS with a small line editor. When
-// standard input or output is redirected, that side goes through DOS handles instead, with CR LF
-// line ends on output. Ctrl-C and Ctrl-Break set a flag that the program acts on at its next
-// console access.
+// colour, keeping each cell's background; keyboard lines are read through the BIOS with DOS's
+// line editing keys. When standard input or output is redirected, that side goes through DOS
+// handles instead, with CR LF line ends on output. Ctrl-C and Ctrl-Break set a flag that the
+// program acts on at its next console access.
 #include "dos_services.h"
 #include "system.h"
 #include "terminal.h"

@@ -1,6 +1,6 @@
 // The parts of the console device on DOS: the screen written into video memory or through the
-// BIOS, the keyboard line read through the BIOS, and the break flag the interrupt handlers set. terminal_dos.cpp joins
-// them with redirected standard input and output into the console device.
+// BIOS, the keyboard line read through the BIOS, and the break flag the interrupt handlers set.
+// terminal_dos.cpp joins them with redirected standard input and output into the console device.
 #pragma once
 
 #include <cstddef>
