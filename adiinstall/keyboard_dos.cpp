@@ -1,5 +1,7 @@
 // Keyboard input of the DOS console: one answer line read through the BIOS and echoed on the
-// screen, with Backspace to correct it; Ctrl-C and Ctrl-Break end it as a break request.
+// screen, edited with the keys of DOS's own line editor over a template, the previous line typed
+// in this run; Ctrl-C and Ctrl-Break end it as a break request.
+#include "program.h"
 #include "terminal.h"
 #include "terminal_dos.h"
 
@@ -8,16 +10,29 @@ namespace adiinstall {
 namespace {
 
 constexpr char kCtrlC = 3;
+constexpr char kBell = 7;
 constexpr char kEnter = 13;
 constexpr char kEscape = 27;
+constexpr char kDelete = 127;
 
-// The keyboard line being delivered, and the width each character took on the screen.
-constexpr std::uint16_t kLineCapacity = 127;
+// Scan codes of the extended keys that edit; the BIOS gives them with character 0 (or E0h from
+// the separate cursor keys of an enhanced keyboard).
+constexpr std::uint8_t kF1Scan = 0x3B;
+constexpr std::uint8_t kF3Scan = 0x3D;
+constexpr std::uint8_t kLeftScan = 0x4B;
+constexpr std::uint8_t kRightScan = 0x4D;
+constexpr std::uint8_t kDelScan = 0x53;
+
+// The keyboard line being delivered, at most as long as an answer the program keeps, so that
+// the screen shows exactly the answer taken; the template and the position in it.
+constexpr std::uint16_t kLineCapacity = kInputLineLength;
 char lineText[kLineCapacity];
-std::uint8_t lineWidths[kLineCapacity];
 std::uint16_t lineLength = 0;
 std::uint16_t lineDelivered = 0;
 bool lineComplete = false;
+char templateText[kLineCapacity];
+std::uint16_t templateLength = 0;
+std::uint16_t templatePosition = 0;
 
 bool isBreakKey(std::uint16_t key) {
   // Ctrl-Break leaves the key word 0000h in the buffer; Ctrl-C is character 03h.
@@ -28,39 +43,88 @@ std::uint16_t waitForKey() {
   InterruptRegisters r{};
   r.ax = 0x0000;
   callInterrupt<0x16>(r);
-  return static_cast<std::uint16_t>(r.ax);
+  return r.ax;
 }
 
-// Reads one line from the keyboard, echoed in the current colour, with Backspace to correct.
-// Returns false when a break key ends the line.
+// Adds c to the line and shows it; a full line takes nothing and beeps.
+bool addCharacter(char c) {
+  if (lineLength == kLineCapacity) {
+    screenWrite(&kBell, 1);
+    return false;
+  }
+  lineText[lineLength++] = c;
+  screenWrite(&c, 1);
+  return true;
+}
+
+// Takes the template's next character onto the line.
+bool copyFromTemplate() {
+  if (templatePosition >= templateLength) return false;
+  if (!addCharacter(templateText[templatePosition])) return false;
+  ++templatePosition;
+  return true;
+}
+
+void eraseLastCharacter() {
+  if (lineLength == 0) return;
+  --lineLength;
+  if (templatePosition > 0) --templatePosition;
+  screenEraseBack();
+}
+
+void editWithExtendedKey(std::uint8_t scan) {
+  switch (scan) {
+    case kLeftScan:
+      eraseLastCharacter();
+      break;
+    case kF1Scan:
+    case kRightScan:
+      copyFromTemplate();
+      break;
+    case kF3Scan:
+      while (copyFromTemplate()) {
+      }
+      break;
+    case kDelScan:
+      if (templatePosition < templateLength) ++templatePosition;
+      break;
+    default:
+      break;  // Home, End, Ins, the other cursor and function keys edit nothing
+  }
+}
+
+// Reads one line from the keyboard, echoed in the current colour. Returns false when a break
+// key ends the line.
 bool editKeyboardLine() {
   lineLength = 0;
   lineDelivered = 0;
+  templatePosition = 0;
   for (;;) {
     if (breakKeyPressed) return false;
     std::uint16_t key = waitForKey();
     char c = static_cast<char>(key & 0xFF);
+    std::uint8_t scan = static_cast<std::uint8_t>(key >> 8);
     if (breakKeyPressed || isBreakKey(key)) {
       breakKeyPressed = 1;
       return false;
     }
-    if (c == kEnter) {
-      screenWriteCharacter('\n');
+    if (c == 0 || (static_cast<std::uint8_t>(c) == 0xE0 && scan != 0)) {
+      editWithExtendedKey(scan);
+    } else if (c == kEnter) {
+      screenWrite("\n", 1);
+      for (std::uint16_t i = 0; i < lineLength; ++i) templateText[i] = lineText[i];
+      templateLength = lineLength;
       lineComplete = true;
       return true;
+    } else if (c == kBackspace) {
+      eraseLastCharacter();
+    } else if (c == kEscape) {
+      while (lineLength > 0) eraseLastCharacter();
+      templatePosition = 0;
+    } else if (static_cast<std::uint8_t>(c) >= ' ' && c != kDelete) {
+      if (addCharacter(c)) ++templatePosition;
     }
-    if (c == kBackspace) {
-      if (lineLength > 0) {
-        --lineLength;
-        for (std::uint8_t i = 0; i < lineWidths[lineLength]; ++i) screenEraseBack();
-      }
-      continue;
-    }
-    // Extended keys (character 0) and Escape edit nothing; a full line takes no more.
-    if (c == 0 || c == kEscape || lineLength == kLineCapacity) continue;
-    lineText[lineLength] = c;
-    lineWidths[lineLength] = screenWriteCharacter(c);
-    ++lineLength;
+    // Other control characters are not part of an answer.
   }
 }
 
@@ -71,7 +135,7 @@ void takeWaitingBreakKey() {
   InterruptRegisters r{};
   r.ax = 0x0100;
   callInterrupt<0x16>(r);
-  if (r.zero || !isBreakKey(static_cast<std::uint16_t>(r.ax))) return;
+  if (r.zero || !isBreakKey(r.ax)) return;
   waitForKey();
   breakKeyPressed = 1;
 }

@@ -1,6 +1,8 @@
-// Screen output of the DOS console through the BIOS: each character in the current colour over
-// the cell's own background, the cursor kept by the BIOS, scrolling that carries the
-// background on.
+// Screen output of the DOS console: each character in the current colour over the cell's own
+// background, scrolling that carries the background on, the hardware cursor moved once per
+// write. In the text modes whose memory layout is known (the colour text modes at B800h, the
+// monochrome mode 7 at B000h) the characters go straight into the active page's memory, or into
+// the shadow buffer a multitasker names for it; in any other mode through the BIOS.
 #include "terminal_dos.h"
 
 namespace adiinstall {
@@ -8,152 +10,295 @@ namespace adiinstall {
 namespace {
 
 constexpr char kTab = 9;
+constexpr char kBell = 7;
 
 std::uint8_t videoPage = 0;
 int currentColor = -1;  // -1 until the program sets one: characters take the cell's colour
 
-struct CursorPosition {
-  std::uint8_t row;
-  std::uint8_t column;
-};
+bool directVideo = false;
+bool shadowBuffer = false;  // the multitasker wants to hear of each change (int 10h AH=FFh)
+std::uint16_t videoSegment = 0;
+std::uint16_t pageOffset = 0;  // of the active page's first cell in videoSegment
+std::uint8_t columns = 80;
+std::uint8_t lastRow = 24;
 
-CursorPosition cursorPosition() {
-  InterruptRegisters r{};
-  r.ax = 0x0300;
-  r.bx = static_cast<std::uint32_t>(videoPage) << 8;
-  callInterrupt<0x10>(r);
-  return {static_cast<std::uint8_t>(r.dx >> 8), static_cast<std::uint8_t>(r.dx)};
-}
+// The cursor while a write is under way; the hardware cursor is moved when it ends.
+std::uint8_t row = 0;
+std::uint8_t column = 0;
 
-void setCursorPosition(CursorPosition position) {
-  InterruptRegisters r{};
-  r.ax = 0x0200;
-  r.bx = static_cast<std::uint32_t>(videoPage) << 8;
-  r.dx = static_cast<std::uint32_t>(position.row) << 8 | position.column;
-  callInterrupt<0x10>(r);
-}
+constexpr std::uint16_t kBiosDataSegment = 0x40;
 
-void teletype(char c) {
-  InterruptRegisters r{};
-  r.ax = 0x0E00 | static_cast<std::uint8_t>(c);
-  r.bx = static_cast<std::uint32_t>(videoPage) << 8;
-  callInterrupt<0x10>(r);
-}
-
-std::uint8_t biosDataByte(std::uint16_t offset) {
-  std::uint8_t value;
+std::uint16_t farWord(std::uint16_t segment, std::uint16_t offset) {
+  std::uint16_t value;
   asm volatile(
-      "movw $0x40, %%ax\n\t"
-      "movw %%ax, %%fs\n\t"
-      "movb %%fs:(%1), %0"
-      : "=q"(value)
-      : "r"(static_cast<std::uint32_t>(offset))
-      : "eax", "memory");
+      "movw %w1, %%fs\n\t"
+      "movw %%fs:(%2), %0"
+      : "=r"(value)
+      : "r"(segment), "r"(static_cast<std::uint32_t>(offset))
+      : "memory");
   return value;
 }
 
-std::uint8_t screenColumns() { return biosDataByte(0x4A); }
-
-// The BIOS keeps the last row's number from the EGA on; older adapters have 25 rows.
-std::uint8_t screenLastRow() {
-  std::uint8_t lastRow = biosDataByte(0x84);
-  return lastRow == 0 ? 24 : lastRow;
+void setFarWord(std::uint16_t segment, std::uint16_t offset, std::uint16_t value) {
+  asm volatile(
+      "movw %w0, %%fs\n\t"
+      "movw %2, %%fs:(%1)"
+      :
+      : "r"(segment), "r"(static_cast<std::uint32_t>(offset)), "r"(value)
+      : "memory");
 }
 
-std::uint8_t attributeAtCursor() {
-  InterruptRegisters r{};
-  r.ax = 0x0800;
-  r.bx = static_cast<std::uint32_t>(videoPage) << 8;
-  callInterrupt<0x10>(r);
-  return static_cast<std::uint8_t>(r.ax >> 8);
+void biosSetCursor(std::uint8_t r, std::uint8_t c) {
+  InterruptRegisters registers{};
+  registers.ax = 0x0200;
+  registers.bx = static_cast<std::uint16_t>(videoPage << 8);
+  registers.dx = static_cast<std::uint16_t>(r << 8 | c);
+  callInterrupt<0x10>(registers);
 }
 
-// Moves the cursor to the start of the next line. At the bottom the screen scrolls up by one
-// line, and the new line takes the attribute of the cell at the cursor, so that the background
-// carries on (the BIOS teletype call may fill it with grey on black instead).
-void screenNewLine() {
-  CursorPosition position = cursorPosition();
-  std::uint8_t lastRow = screenLastRow();
-  if (position.row < lastRow) {
-    setCursorPosition({static_cast<std::uint8_t>(position.row + 1), 0});
+std::uint16_t cellOffset(std::uint8_t r, std::uint8_t c) {
+  return static_cast<std::uint16_t>(pageOffset + (r * columns + c) * 2);
+}
+
+// A cell as attribute (high byte) and character (low byte).
+std::uint16_t readCell(std::uint8_t r, std::uint8_t c) {
+  if (directVideo) return farWord(videoSegment, cellOffset(r, c));
+  biosSetCursor(r, c);
+  InterruptRegisters registers{};
+  registers.ax = 0x0800;
+  registers.bx = static_cast<std::uint16_t>(videoPage << 8);
+  callInterrupt<0x10>(registers);
+  return registers.ax;
+}
+
+void writeCell(std::uint8_t r, std::uint8_t c, std::uint16_t cell) {
+  if (directVideo) {
+    setFarWord(videoSegment, cellOffset(r, c), cell);
     return;
   }
-  InterruptRegisters r{};
-  r.ax = 0x0601;
-  r.bx = static_cast<std::uint32_t>(attributeAtCursor()) << 8;
-  r.cx = 0;
-  r.dx = static_cast<std::uint32_t>(lastRow) << 8 | static_cast<std::uint8_t>(screenColumns() - 1);
-  callInterrupt<0x10>(r);
-  setCursorPosition({lastRow, 0});
+  biosSetCursor(r, c);
+  InterruptRegisters registers{};
+  registers.ax = static_cast<std::uint16_t>(0x0900 | (cell & 0xFF));
+  registers.bx = static_cast<std::uint16_t>(videoPage << 8 | cell >> 8);
+  registers.cx = 1;
+  callInterrupt<0x10>(registers);
+}
+
+// Moves to the start of the next line. At the bottom the screen scrolls up by one line, and the
+// new line takes the attribute of the cell at the cursor, so that the background carries on
+// (the BIOS teletype call may fill it with grey on black instead).
+void newLine() {
+  column = 0;
+  if (row < lastRow) {
+    ++row;
+    return;
+  }
+  std::uint8_t attribute = static_cast<std::uint8_t>(readCell(row, column) >> 8);
+  if (directVideo) {
+    // The rows move up in one string move, and the last row is filled in one string store.
+    std::uint32_t from = cellOffset(1, 0);
+    std::uint32_t to = pageOffset;
+    std::uint32_t count = lastRow * columns;
+    asm volatile(
+        "pushw %%ds\n\t"
+        "pushw %%es\n\t"
+        "movw %w3, %%ds\n\t"
+        "movw %w3, %%es\n\t"
+        "rep movsw\n\t"
+        "movw %w4, %%cx\n\t"
+        "rep stosw\n\t"
+        "popw %%es\n\t"
+        "popw %%ds"
+        : "+S"(from), "+D"(to), "+c"(count)
+        : "b"(videoSegment), "d"(static_cast<std::uint32_t>(columns)),
+          "a"(static_cast<std::uint32_t>(attribute << 8 | ' '))
+        : "memory");
+    return;
+  }
+  InterruptRegisters registers{};
+  registers.ax = 0x0601;
+  registers.bx = static_cast<std::uint16_t>(attribute << 8);
+  registers.cx = 0;
+  registers.dx = static_cast<std::uint16_t>(lastRow << 8 | (columns - 1));
+  callInterrupt<0x10>(registers);
 }
 
 // Writes c in the current colour over the cell at the cursor, keeping the cell's background,
-// then advances the cursor, to the next line after the last column.
-void screenPutCharacter(char c) {
-  std::uint8_t attribute = attributeAtCursor();
+// then advances, to the next line after the last column.
+void putCharacter(char c) {
+  std::uint8_t attribute = static_cast<std::uint8_t>(readCell(row, column) >> 8);
   if (currentColor >= 0) attribute = static_cast<std::uint8_t>((attribute & 0xF0) | currentColor);
-  InterruptRegisters r{};
-  r.ax = 0x0900 | static_cast<std::uint8_t>(c);
-  r.bx = static_cast<std::uint32_t>(videoPage) << 8 | attribute;
-  r.cx = 1;
-  callInterrupt<0x10>(r);
-  CursorPosition position = cursorPosition();
-  if (position.column + 1 < screenColumns()) {
-    setCursorPosition({position.row, static_cast<std::uint8_t>(position.column + 1)});
+  writeCell(row, column, static_cast<std::uint16_t>(attribute << 8 | static_cast<std::uint8_t>(c)));
+  if (column + 1 < columns) {
+    ++column;
   } else {
-    screenNewLine();
+    newLine();
   }
+}
+
+// Writes count printable characters straight into video memory from the cursor on, within its
+// row, each in the current colour over its cell's background; returns the characters written.
+std::size_t writeRun(const char* text, std::size_t count) {
+  std::size_t room = static_cast<std::size_t>(columns - column);
+  if (count > room) count = room;
+  // The attribute's bits kept (low byte) and the colour put in (high byte).
+  std::uint32_t colorMask = currentColor < 0 ? 0xFF : 0xF0 | currentColor << 8;
+  std::uint32_t from = platform::segmentOffset(text);
+  std::uint32_t at = cellOffset(row, column);
+  std::uint32_t left = count;
+  asm volatile(
+      "movw %w3, %%fs\n"
+      "1:\n\t"
+      "movb (%%si), %%al\n\t"
+      "incw %%si\n\t"
+      "movb %%fs:1(%%di), %%ah\n\t"
+      "andb %%dl, %%ah\n\t"
+      "orb %%dh, %%ah\n\t"
+      "movw %%ax, %%fs:(%%di)\n\t"
+      "addw $2, %%di\n\t"
+      "loop 1b"
+      : "+S"(from), "+D"(at), "+c"(left)
+      : "b"(videoSegment), "d"(colorMask)
+      : "eax", "memory", "cc");
+  column = static_cast<std::uint8_t>(column + count);
+  if (column == columns) newLine();
+  return count;
+}
+
+bool isPrintable(char c) {
+  return c != '\n' && c != '\r' && c != kBackspace && c != kBell && c != kTab;
+}
+
+// The cursor of the active page as the BIOS keeps it: column, then row.
+void beginWrite() {
+  std::uint16_t position =
+      farWord(kBiosDataSegment, static_cast<std::uint16_t>(0x50 + videoPage * 2));
+  row = static_cast<std::uint8_t>(position >> 8);
+  column = static_cast<std::uint8_t>(position);
+  if (row > lastRow) row = lastRow;
+  if (column >= columns) column = static_cast<std::uint8_t>(columns - 1);
+}
+
+void endWrite() {
+  biosSetCursor(row, column);
+  if (!shadowBuffer) return;
+  std::uint32_t offset = pageOffset;
+  std::uint32_t cells = columns * (lastRow + 1);
+  asm volatile(
+      "pushw %%es\n\t"
+      "movw %2, %%es\n\t"
+      "movb $0xFF, %%ah\n\t"
+      "pushl %%ebp\n\t"
+      "int $0x10\n\t"
+      "popl %%ebp\n\t"
+      "popw %%es"
+      : "+D"(offset), "+c"(cells)
+      : "m"(videoSegment)
+      : "eax", "ebx", "edx", "esi", "memory", "cc");
 }
 
 }  // namespace
 
 void screenStart() {
-  InterruptRegisters r{};
-  r.ax = 0x0F00;
-  callInterrupt<0x10>(r);
-  videoPage = static_cast<std::uint8_t>(r.bx >> 8);
+  InterruptRegisters registers{};
+  registers.ax = 0x0F00;
+  callInterrupt<0x10>(registers);
+  videoPage = static_cast<std::uint8_t>(registers.bx >> 8);
+  std::uint8_t mode = static_cast<std::uint8_t>(registers.ax & 0x7F);
+  columns = static_cast<std::uint8_t>(farWord(kBiosDataSegment, 0x4A));
+  // The BIOS keeps the last row's number from the EGA on; older adapters have 25 rows.
+  lastRow = static_cast<std::uint8_t>(farWord(kBiosDataSegment, 0x84));
+  if (lastRow == 0) lastRow = 24;
+  if (columns == 0) columns = static_cast<std::uint8_t>(registers.ax >> 8);
+
+  if (mode <= 3) {
+    videoSegment = 0xB800;
+  } else if (mode == 7) {
+    videoSegment = 0xB000;
+  } else {
+    return;  // graphics and unknown modes: through the BIOS
+  }
+  pageOffset = farWord(kBiosDataSegment, 0x4E);
+  if (columns * (lastRow + 1) * 2 + pageOffset > 0x8000) return;
+  // A multitasker answers int 10h AH=FEh with the address of the screen buffer it keeps for
+  // the program instead of the real one.
+  std::uint16_t segment = videoSegment;
+  std::uint32_t offset = pageOffset;
+  asm volatile(
+      "pushw %%es\n\t"
+      "movw %0, %%es\n\t"
+      "movb $0xFE, %%ah\n\t"
+      "pushl %%ebp\n\t"
+      "int $0x10\n\t"
+      "popl %%ebp\n\t"
+      "movw %%es, %0\n\t"
+      "popw %%es"
+      : "+m"(segment), "+D"(offset)
+      :
+      : "eax", "ebx", "ecx", "edx", "esi", "memory", "cc");
+  if (segment != videoSegment || static_cast<std::uint16_t>(offset) != pageOffset) {
+    shadowBuffer = true;
+    videoSegment = segment;
+    pageOffset = static_cast<std::uint16_t>(offset);
+  }
+  directVideo = true;
 }
 
 void screenSetColor(std::uint8_t color) { currentColor = color & 15; }
 
-// A tab runs to the next multiple of 8.
-std::uint8_t screenWriteCharacter(char c) {
-  switch (c) {
-    case '\n':
-      screenNewLine();
-      return 0;
-    case '\r':
-    case '\a':
-    case kBackspace:
-      teletype(c);
-      return 0;
-    case kTab: {
-      std::uint8_t width = static_cast<std::uint8_t>(8 - cursorPosition().column % 8);
-      for (std::uint8_t i = 0; i < width; ++i) screenPutCharacter(' ');
-      return width;
+// A tab runs to the next multiple of 8; a bell sounds through the BIOS.
+void screenWrite(const char* text, std::size_t length) {
+  beginWrite();
+  for (std::size_t i = 0; i < length; ++i) {
+    char c = text[i];
+    if (directVideo && isPrintable(c)) {
+      std::size_t run = 1;
+      while (i + run < length && isPrintable(text[i + run])) ++run;
+      i += writeRun(text + i, run) - 1;
+      continue;
     }
-    default:
-      screenPutCharacter(c);
-      return 1;
+    switch (c) {
+      case '\n':
+        newLine();
+        break;
+      case '\r':
+        column = 0;
+        break;
+      case kBackspace:
+        if (column > 0) --column;
+        break;
+      case kBell: {
+        InterruptRegisters registers{};
+        registers.ax = 0x0E00 | kBell;
+        registers.bx = static_cast<std::uint16_t>(videoPage << 8);
+        callInterrupt<0x10>(registers);
+        break;
+      }
+      case kTab:
+        do {
+          putCharacter(' ');
+        } while (column % 8 != 0);
+        break;
+      default:
+        putCharacter(c);
+        break;
+    }
   }
+  endWrite();
 }
 
 void screenEraseBack() {
-  CursorPosition position = cursorPosition();
-  if (position.column > 0) {
-    --position.column;
-  } else if (position.row > 0) {
-    --position.row;
-    position.column = static_cast<std::uint8_t>(screenColumns() - 1);
+  beginWrite();
+  if (column > 0) {
+    --column;
+  } else if (row > 0) {
+    --row;
+    column = static_cast<std::uint8_t>(columns - 1);
   } else {
     return;
   }
-  setCursorPosition(position);
-  InterruptRegisters r{};
-  r.ax = 0x0A00 | ' ';
-  r.bx = static_cast<std::uint32_t>(videoPage) << 8;
-  r.cx = 1;
-  callInterrupt<0x10>(r);
+  writeCell(row, column, static_cast<std::uint16_t>((readCell(row, column) & 0xFF00) | ' '));
+  endWrite();
 }
 
 }  // namespace adiinstall

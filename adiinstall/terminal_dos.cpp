@@ -1,12 +1,16 @@
-// Console device on DOS. Output to the screen goes through the BIOS, in colour, keeping each
-// cell's background; keyboard lines are read through the BIOS with a small line editor. When
-// standard input or output is redirected, that side goes through DOS handles instead, with CR LF
-// line ends on output. Ctrl-C and Ctrl-Break set a flag that the program acts on at its next
-// console access.
+// Console device on DOS. Output to the screen goes into video memory or through the BIOS, in
+// colour, keeping each cell's background; keyboard lines are read through the BIOS with DOS's
+// line editing keys. When standard input or output is redirected, that side goes through DOS
+// handles instead, with CR LF line ends on output. Ctrl-C and Ctrl-Break set a flag that the
+// program acts on at its next console access.
 #include "dos_services.h"
 #include "system.h"
 #include "terminal.h"
 #include "terminal_dos.h"
+
+// The program's name in the start-up code's refusal of a memory block too small for it.
+extern "C" __attribute__((used)) const char dosProgramName[] asm("dos_program_name") =
+    "ADIINST.\r\n$";
 
 namespace adiinstall {
 
@@ -104,7 +108,7 @@ bool terminalWrite(const char* text, std::size_t length) {
   if (!screenOutput) return platform::writeOutput(text, length);
   // DOS has written "^C" and a line end itself when it saw the break.
   if (dosShowedBreak) return true;
-  for (std::size_t i = 0; i < length; ++i) screenWriteCharacter(text[i]);
+  screenWrite(text, length);
   return true;
 }
 

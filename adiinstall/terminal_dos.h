@@ -1,8 +1,9 @@
-// The parts of the console device on DOS: the screen written through the BIOS, the keyboard line
-// read through the BIOS, and the break flag the interrupt handlers set. terminal_dos.cpp joins
-// them with redirected standard input and output into the console device.
+// The parts of the console device on DOS: the screen written into video memory or through the
+// BIOS, the keyboard line read through the BIOS, and the break flag the interrupt handlers set.
+// terminal_dos.cpp joins them with redirected standard input and output into the console device.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "dos_services.h"
@@ -20,9 +21,9 @@ extern volatile std::uint8_t breakKeyPressed asm("terminal_break_key_pressed");
 // Screen output (screen_dos.cpp).
 void screenStart();
 void screenSetColor(std::uint8_t color);
-// Writes c at the cursor in the current colour, keeping the cell's background; "\n" moves to
-// the next line, scrolling at the bottom. Returns the number of cells c took.
-std::uint8_t screenWriteCharacter(char c);
+// Writes the text at the cursor in the current colour, keeping each cell's background; "\n"
+// moves to the next line, scrolling at the bottom.
+void screenWrite(const char* text, std::size_t length);
 // Clears the cell before the cursor and moves the cursor there, across line starts too.
 void screenEraseBack();
 

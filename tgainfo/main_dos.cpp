@@ -7,6 +7,10 @@
 // The command tail: a length byte, then up to 127 characters ended by CR (placed by com.ld).
 extern "C" const unsigned char pspCommandTail[128];
 
+// The program's name in the start-up code's refusal of a memory block too small for it.
+extern "C" __attribute__((used)) const char dosProgramName[] asm("dos_program_name") =
+    "TGAINFO.\r\n$";
+
 namespace tgainfo {
 namespace {
 

@@ -1,6 +1,7 @@
 /* Layout of a DOS .COM program: one segment, the file loaded at offset 0x100 after the program
-   segment prefix, code and data together, the zero-filled data after the file's end, the stack
-   at the top of the segment. objcopy -O binary turns the result into the .COM file. */
+   segment prefix, code and data together, the zero-filled data after the file's end, then the
+   stack: dos_stack_bytes (set per program at link time: the depth it was measured to reach, and
+   a margin). objcopy -O binary turns the result into the .COM file. */
 OUTPUT_FORMAT("elf32-i386")
 OUTPUT_ARCH(i386)
 ENTRY(_start)
@@ -28,8 +29,12 @@ SECTIONS
     *(.bss .bss.* COMMON)
     __bss_end = .;
   }
+  . = ALIGN(16);
+  __stack_top = . + dos_stack_bytes;
+  /* The memory block the program needs, in paragraphs from the program segment prefix on. */
+  __program_paragraphs = __stack_top / 16;
   /DISCARD/ : { *(.eh_frame*) *(.comment) *(.note*) *(.gnu.hash) *(.dynsym) *(.dynstr) }
 }
 
-/* DOS places the stack at the top of the 64 KiB segment; leave it at least 8 KiB. */
-ASSERT(__bss_end <= 0xE000, "the program and its data do not fit one .COM segment")
+ASSERT(dos_stack_bytes % 16 == 0, "the stack size must be whole paragraphs")
+ASSERT(__stack_top <= 0xFFF0, "the program, its data and its stack do not fit one .COM segment")

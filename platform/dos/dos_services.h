@@ -1,7 +1,7 @@
 // Calls of BIOS and DOS services from the compiled real-mode code, and the DOS handle queries
-// that the programs' own DOS seams share. The services may change any general register,
-// including the upper halves that real-mode code never promises to keep, so every register
-// travels through the record and EBP is saved around the call.
+// that the programs' own DOS seams share. The services take and return 16-bit registers and may
+// change any general register, including the upper halves that real-mode code never promises to
+// keep: every register but EBP (saved around the call) is handed over whole to the call.
 #pragma once
 
 #include <cstdint>
@@ -9,12 +9,12 @@
 namespace platform {
 
 struct InterruptRegisters {
-  std::uint32_t ax;
-  std::uint32_t bx;
-  std::uint32_t cx;
-  std::uint32_t dx;
-  std::uint32_t si;
-  std::uint32_t di;
+  std::uint16_t ax;
+  std::uint16_t bx;
+  std::uint16_t cx;
+  std::uint16_t dx;
+  std::uint16_t si;
+  std::uint16_t di;
   bool carry;  // set by DOS on failure, AX then holds the error code
   bool zero;
 };

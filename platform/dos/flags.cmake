@@ -1,9 +1,10 @@
 # Compile and link options of the DOS .COM programs: real-mode code for a 386 (-m16),
 # freestanding, no exceptions, no run-time type information, every function and object in a
-# section of its own so that the linker drops what is not used.
-set(dos_target_options -m16 -march=i386)
+# section of its own so that the linker drops what is not used. Optimised for size across the
+# whole program (-flto -Oz): the options are given at the link too, where the code is made.
+set(dos_target_options -m16 -march=i386 -Oz -flto)
 set(dos_cxx_options
-  -Os -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
+  -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
   -fno-pic -fno-asynchronous-unwind-tables -fno-stack-protector -mpreferred-stack-boundary=2
   -ffunction-sections -fdata-sections
   -idirafter ${CMAKE_CURRENT_LIST_DIR}/include)

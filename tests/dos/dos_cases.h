@@ -78,3 +78,6 @@ std::vector<SessionCase> transcriptSession();
 std::vector<std::string> hostOnlyTranscripts();  // transcripts that DOS cannot run
 std::vector<SessionCase> tgainfoSession();
 std::vector<SessionCase> sampleSession();  // needs the build's sample driver in the session folder
+std::vector<SessionCase> memorySession();
+std::vector<SessionCase> editingSession();
+std::vector<SessionCase> videoSession();

@@ -9,7 +9,9 @@
 namespace {
 
 int usage() {
-  std::fprintf(stderr, "usage: dos_cases prepare|check resident|transcripts|tgainfo|sample FOLDER\n");
+  std::fprintf(stderr,
+               "usage: dos_cases prepare|check resident|transcripts|tgainfo|sample|memory|editing|video "
+               "FOLDER\n");
   return 2;
 }
 
@@ -29,6 +31,12 @@ int main(int argc, char** argv) {
     cases = tgainfoSession();
   } else if (session == "sample") {
     cases = sampleSession();
+  } else if (session == "memory") {
+    cases = memorySession();
+  } else if (session == "editing") {
+    cases = editingSession();
+  } else if (session == "video") {
+    cases = videoSession();
   } else {
     return usage();
   }

@@ -39,12 +39,16 @@ rm -rf "$work"
 mkdir -p "$work/helpers" "$work/home"
 nasm -f bin -o "$work/helpers/TESTRUN.COM" "$here/test_run.asm"
 nasm -f bin -o "$work/helpers/DUMPRES.COM" "$here/dump_resident.asm"
+nasm -f bin -o "$work/helpers/HOLE.COM" "$here/memory_hole.asm"
+nasm -f bin -o "$work/helpers/VIDEO.COM" "$here/video_mode.asm"
+nasm -f bin -o "$work/helpers/SHADOW.COM" "$here/shadow_screen.asm"
 
 # prepare_session NAME: the session's folder with the programs, helpers, cases and drivers.
 prepare_session() {
   local folder=$work/$1
   mkdir -p "$folder"
-  cp "$dos_build/ADIINST.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$folder/"
+  cp "$dos_build/ADIINST.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$work/helpers/HOLE.COM" "$work/helpers/VIDEO.COM" \
+    "$work/helpers/SHADOW.COM" "$folder/"
   cp "$host_build/sample/MXDRVR.COM" "$folder/"
   "$cases_tool" prepare "$1" "$folder"
   local image
@@ -80,7 +84,7 @@ CONF
     timeout -k 3 90 dosbox -conf "$work/$1.conf" -noconsole -exit >"$work/$1.log" 2>&1 || true
 }
 
-sessions=(resident transcripts tgainfo sample)
+sessions=(resident transcripts tgainfo sample memory editing video)
 for session in "${sessions[@]}"; do prepare_session "$session"; done
 for session in "${sessions[@]}"; do run_session "$session" & done
 wait

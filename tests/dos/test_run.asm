@@ -35,6 +35,14 @@ start:
         call    parseCommandTail
         call    loadKeys
         call    clearScreen
+.flushKeys:                             ; keys an earlier program left unread are not this one's
+        mov     ah, 01h
+        int     16h
+        jz      .keysFlushed
+        xor     ah, ah
+        int     16h
+        jmp     .flushKeys
+.keysFlushed:
 
         cmp     word [keyCount], 0
         je      .exec

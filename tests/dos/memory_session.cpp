@@ -1,0 +1,92 @@
+// Both programs run in memory blocks too small for them (HOLE.COM leaves a hole of a chosen size
+// below the rest of memory): each refuses with one line and errorlevel 1, changes no file, and
+// DOS's free memory reads the same afterwards; in a block just large enough each runs as usual.
+#include "dos_cases.h"
+#include "tga_writer.h"
+
+namespace {
+
+struct MemoryCase {
+  std::string folder;
+  int holeKiB;
+  bool adiinstall;  // else TGAINFO
+  bool fits;
+};
+
+const std::string kSuccessLine = "AutoCAD ADI driver was successfully modified!";
+
+SessionCase memoryCase(const MemoryCase& c) {
+  SessionCase session;
+  session.folder = c.folder;
+  DriverDescription driver = sampleMultiModeDriver();
+  session.prepare = [c, driver](const std::string& folderPath, std::string& batch) {
+    writeFile(folderPath + "/DRV.COM", driverImage(driver));
+    // The name, a new vector, then Enter at every further prompt.
+    std::vector<std::string> answers = {"DRV.COM", "6a"};
+    answers.resize(40);
+    writeText(folderPath + "/IN.TXT", dosLines(answers));
+    Bytes image = tools::encodeTgaHeader(tools::distinctHeader(2));
+    image.resize(image.size() + 40, 0x5A);
+    writeFile(folderPath + "/PIC.TGA", image);
+    std::string program = c.adiinstall ? "C:\\ADIINST.COM" : "C:\\TGAINFO.COM PIC";
+    batch += "cd \\" + c.folder + "\r\nC:\\HOLE.COM " + std::to_string(c.holeKiB) + " " +
+             program + " < IN.TXT > OUT.TXT\r\ncd \\\r\n";
+  };
+  session.check = [c, driver](const std::string& folderPath, CaseResult& result) {
+    std::string output = readText(folderPath + "/OUT.TXT");
+    Bytes file = readFile(folderPath + "/DRV.COM");
+    if (!c.fits) {
+      result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "1");
+      result.expectEqual("output", output,
+                         std::string("Not enough memory to run ") +
+                             (c.adiinstall ? "ADIINST" : "TGAINFO") + ".\r\n");
+      result.expectBytes("DRV.COM", file, driverImage(driver));
+      return;
+    }
+    result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "0");
+    if (c.adiinstall) {
+      DriverDescription edited = driver;
+      edited.vectorNumber = 0x6A;
+      result.expectBytes("DRV.COM", file, driverImage(edited));
+      if (output.find(kSuccessLine) == std::string::npos) result.fail("no success line");
+    } else if (output.find("Header information for PIC.TGA\r\n") != 0) {
+      result.fail("no report: " + output);
+    }
+  };
+  return session;
+}
+
+}  // namespace
+
+std::vector<SessionCase> memorySession() {
+  std::vector<SessionCase> session;
+  SessionCase before;
+  before.folder = "MEMFIRST";
+  before.prepare = [](const std::string&, std::string& batch) {
+    batch += "mem > C:\\MEMFIRST\\MEM.TXT\r\n";
+  };
+  before.check = [](const std::string& folderPath, CaseResult& result) {
+    if (readText(folderPath + "/MEM.TXT").find("free") == std::string::npos) {
+      result.fail("MEM printed no free memory");
+    }
+  };
+  session.push_back(before);
+  // Holes from the fault's ranges (ADIINST hung in 13 to 17 KiB, TGAINFO in 6 to 12 KiB), each
+  // below the program's need, and holes a few KiB above it.
+  const MemoryCase cases[] = {
+      {"ADI13", 13, true, false}, {"ADI16", 16, true, false}, {"ADI20", 20, true, true},
+      {"TGA6", 6, false, false},  {"TGA12", 12, false, false}, {"TGA16", 16, false, true},
+  };
+  for (const MemoryCase& c : cases) session.push_back(memoryCase(c));
+  SessionCase after;
+  after.folder = "MEMLAST";
+  after.prepare = [](const std::string&, std::string& batch) {
+    batch += "mem > C:\\MEMLAST\\MEM.TXT\r\n";
+  };
+  after.check = [](const std::string& folderPath, CaseResult& result) {
+    result.expectEqual("MEM after the runs", readText(folderPath + "/MEM.TXT"),
+                       readText(folderPath + "/../MEMFIRST/MEM.TXT"));
+  };
+  session.push_back(after);
+  return session;
+}
