@@ -3,6 +3,8 @@
 
 #include "sample_driver_code.h"
 
+namespace tools {
+
 namespace {
 
 constexpr std::uint16_t kComOrigin = 0x100;
@@ -123,3 +125,5 @@ std::vector<std::uint8_t> buildDriver(const DriverDescription& d) {
   putBytes(bytes, kCodeOffset, d.code);
   return bytes;
 }
+
+}  // namespace tools

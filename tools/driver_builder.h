@@ -8,6 +8,8 @@
 
 #include "file_bytes.h"
 
+namespace tools {
+
 struct ModeDescription {
   std::uint16_t width;
   std::uint16_t height;
@@ -51,3 +53,5 @@ DriverDescription sampleSingleModeDriver();
 
 // The file bytes for the description. Bytes no field names hold a pattern of the driver's own.
 std::vector<std::uint8_t> buildDriver(const DriverDescription& driver);
+
+}  // namespace tools

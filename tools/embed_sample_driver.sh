@@ -12,8 +12,12 @@ nasm -f bin -o "$code" "$tools/sample_driver.asm"
   echo "// tools/embed_sample_driver.sh, not by hand."
   echo '#include "sample_driver_code.h"'
   echo
+  echo "namespace tools {"
+  echo
   echo "const std::uint8_t kSampleDriverCode[] = {"
   od -An -v -tx1 -w12 "$code" | awk '{ line = " "; for (i = 1; i <= NF; ++i) line = line " 0x" $i ","; print line }'
   echo "};"
   echo "const std::size_t kSampleDriverCodeSize = sizeof kSampleDriverCode;"
+  echo
+  echo "}  // namespace tools"
 } > "$tools/sample_driver_code.cpp"

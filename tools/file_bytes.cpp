@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+namespace tools {
+
 bool writeFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -15,3 +17,5 @@ std::vector<std::uint8_t> readFileBytes(const std::string& path) {
   return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
                                    std::istreambuf_iterator<char>());
 }
+
+}  // namespace tools

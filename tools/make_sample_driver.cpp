@@ -5,6 +5,8 @@
 
 #include "driver_builder.h"
 
+using namespace tools;
+
 int main(int argc, char** argv) {
   if (argc != 3 || (std::strcmp(argv[1], "multi") != 0 && std::strcmp(argv[1], "single") != 0)) {
     std::fprintf(stderr, "usage: make_sample_driver multi|single PATH\n");

@@ -5,5 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace tools {
+
 extern const std::uint8_t kSampleDriverCode[];
 extern const std::size_t kSampleDriverCodeSize;
+
+}  // namespace tools

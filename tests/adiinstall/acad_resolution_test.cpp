@@ -6,6 +6,8 @@
 #include "harness/harness.h"
 #include "stages/acad_resolution.h"
 
+using namespace tools;
+
 using namespace adiinstall;
 
 namespace {

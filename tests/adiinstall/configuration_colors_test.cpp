@@ -6,6 +6,8 @@
 #include "program.h"
 #include "stages/configuration_colors.h"
 
+using namespace tools;
+
 using namespace adiinstall;
 
 namespace {

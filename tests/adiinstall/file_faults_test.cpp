@@ -5,6 +5,8 @@
 #include "fixtures.h"
 #include "harness/harness.h"
 
+using namespace tools;
+
 
 namespace {
 

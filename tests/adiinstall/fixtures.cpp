@@ -3,6 +3,8 @@
 
 
 namespace fixtures {
+
+using namespace tools;
 namespace {
 
 constexpr std::uint16_t kComOrigin = 0x100;

@@ -10,6 +10,8 @@
 
 namespace fixtures {
 
+using namespace tools;
+
 // Both fixtures use these pointer words; the image offsets of their regions follow.
 constexpr std::uint16_t kParams = 0x0910;
 constexpr std::uint16_t kModes = 0x093C;

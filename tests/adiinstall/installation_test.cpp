@@ -8,6 +8,8 @@
 #include "fixtures.h"
 #include "harness/harness.h"
 
+using namespace tools;
+
 
 namespace {
 

@@ -7,6 +7,8 @@
 #include "image/driver_image.h"
 #include "stages/prompts.h"
 
+using namespace tools;
+
 using namespace adiinstall;
 
 namespace {

@@ -6,6 +6,8 @@
 #include "harness/harness.h"
 #include "resident/resident_update.h"
 
+using namespace tools;
+
 using namespace adiinstall;
 
 namespace {

@@ -5,6 +5,8 @@
 #include "harness/harness.h"
 #include "stages/shade_resolution.h"
 
+using namespace tools;
+
 using namespace adiinstall;
 
 namespace {

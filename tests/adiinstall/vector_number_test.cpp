@@ -5,6 +5,8 @@
 #include "harness/harness.h"
 #include "stages/vector_number.h"
 
+using namespace tools;
+
 using namespace adiinstall;
 
 namespace {

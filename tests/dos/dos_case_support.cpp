@@ -10,6 +10,8 @@
 
 #include "dos_cases.h"
 
+namespace doscases {
+
 Bytes readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -187,3 +189,5 @@ void expectBackground(CaseResult& result, const Screen& screen, std::uint8_t bac
     }
   }
 }
+
+}  // namespace doscases

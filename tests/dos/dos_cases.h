@@ -9,6 +9,10 @@
 
 #include "driver_builder.h"
 
+namespace doscases {
+
+using namespace tools;
+
 using Bytes = std::vector<std::uint8_t>;
 
 // Files of a session folder, by their path relative to it ("M0\\IN.TXT" style names are
@@ -81,3 +85,5 @@ std::vector<SessionCase> sampleSession();  // needs the build's sample driver in
 std::vector<SessionCase> memorySession();
 std::vector<SessionCase> editingSession();
 std::vector<SessionCase> videoSession();
+
+}  // namespace doscases

@@ -6,6 +6,8 @@
 
 #include "dos_cases.h"
 
+using namespace doscases;
+
 namespace {
 
 int usage() {

@@ -7,6 +7,8 @@
 #include "dos_cases.h"
 #include "host_program.h"
 
+namespace doscases {
+
 namespace {
 
 constexpr std::uint16_t kEscKey = 0x011B;
@@ -204,3 +206,5 @@ std::vector<SessionCase> editingSession() {
   for (const EditingCase& c : editingCases()) session.push_back(toSessionCase(c));
   return session;
 }
+
+}  // namespace doscases

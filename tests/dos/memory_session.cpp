@@ -4,6 +4,10 @@
 #include "dos_cases.h"
 #include "tga_writer.h"
 
+namespace doscases {
+
+using namespace tools;
+
 namespace {
 
 struct MemoryCase {
@@ -90,3 +94,5 @@ std::vector<SessionCase> memorySession() {
   session.push_back(after);
   return session;
 }
+
+}  // namespace doscases

@@ -5,6 +5,8 @@
 
 #include "dos_cases.h"
 
+namespace doscases {
+
 namespace {
 
 struct DriverFile {
@@ -387,3 +389,5 @@ std::vector<SessionCase> residentSession() {
   for (std::size_t i = 2; i < cases.size(); ++i) session.push_back(toSessionCase(cases[i]));
   return session;
 }
+
+}  // namespace doscases

@@ -4,6 +4,8 @@
 // as does a fourth from the unedited file, since what it shows is read from memory.
 #include "dos_cases.h"
 
+namespace doscases {
+
 namespace {
 
 // The line of MEM's report that gives the free conventional memory.
@@ -133,3 +135,5 @@ SessionCase sampleCase() {
 }  // namespace
 
 std::vector<SessionCase> sampleSession() { return {sampleCase()}; }
+
+}  // namespace doscases

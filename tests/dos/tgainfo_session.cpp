@@ -4,6 +4,8 @@
 #include "dos_cases.h"
 #include "tga_writer.h"
 
+namespace doscases {
+
 using namespace tools;
 
 namespace {
@@ -185,3 +187,5 @@ std::vector<SessionCase> tgainfoSession() {
   }
   return session;
 }
+
+}  // namespace doscases

@@ -4,6 +4,10 @@
 #include "dos_cases.h"
 #include "transcript_cases.h"
 
+namespace doscases {
+
+using namespace transcripts;
+
 namespace {
 
 std::string withoutCarriageReturns(const std::string& text) {
@@ -63,3 +67,5 @@ std::vector<SessionCase> transcriptSession() {
   }
   return session;
 }
+
+}  // namespace doscases

@@ -9,6 +9,8 @@
 #include "dos_cases.h"
 #include "host_program.h"
 
+namespace doscases {
+
 namespace {
 
 struct VideoCase {
@@ -165,3 +167,5 @@ std::vector<SessionCase> videoSession() {
   for (const VideoCase& c : cases) session.push_back(videoCase(c));
   return session;
 }
+
+}  // namespace doscases

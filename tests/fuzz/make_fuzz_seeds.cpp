@@ -8,6 +8,8 @@
 #include "fixtures.h"
 #include "sequence_input.h"
 
+using namespace tools;
+
 namespace {
 
 using namespace fuzzinput;

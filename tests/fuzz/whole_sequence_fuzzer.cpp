@@ -9,6 +9,7 @@
 #include "harness/harness.h"
 #include "sequence_input.h"
 
+
 namespace {
 
 using namespace fuzzinput;

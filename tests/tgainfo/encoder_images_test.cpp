@@ -9,6 +9,8 @@
 
 #include "tool_runner.h"
 
+using namespace tgainfo_tests;
+
 namespace {
 
 bool convertIsInstalled() {

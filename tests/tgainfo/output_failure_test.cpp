@@ -9,6 +9,9 @@
 #include "tga_writer.h"
 #include "tool_runner.h"
 
+using namespace tools;
+using namespace tgainfo_tests;
+
 namespace {
 
 // Runs tgainfo on the image with standard output on the given descriptor; returns the exit code.

@@ -8,6 +8,8 @@
 #include "tga_writer.h"
 #include "tool_runner.h"
 
+using namespace tgainfo_tests;
+
 using namespace tools;
 
 namespace fs = std::filesystem;

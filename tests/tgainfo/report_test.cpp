@@ -5,6 +5,8 @@
 #include "tga_writer.h"
 #include "tool_runner.h"
 
+using namespace tgainfo_tests;
+
 using namespace tools;
 
 namespace {

@@ -18,6 +18,10 @@
 
 #include "file_bytes.h"
 
+namespace tgainfo_tests {
+
+using namespace tools;
+
 namespace {
 
 void makePipe(int ends[2]) {
@@ -115,3 +119,4 @@ void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_
   if (!writeFileBytes(path.string(), bytes)) throw std::runtime_error("cannot write " + path.string());
 }
 
+}  // namespace tgainfo_tests

@@ -9,6 +9,8 @@
 
 #include "tga_header.h"
 
+namespace tgainfo_tests {
+
 struct ToolRun {
   std::vector<std::string> arguments;
   std::string input;  // standard input, ended after these bytes
@@ -42,3 +44,5 @@ class ScratchDirectory {
 };
 
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace tgainfo_tests

@@ -10,6 +10,9 @@
 #include "driver_builder.h"
 #include "run_program.h"
 
+using namespace tools;
+using namespace transcripts;
+
 namespace {
 
 const char kNamePrompt[] = "Enter name of driver to be modified [MXDRVR.COM]:";

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace transcripts {
+
 struct ProgramRun {
   int exitCode;  // -1 when the program did not end normally
   std::string output;
@@ -41,3 +43,5 @@ int finishLive(LiveRun& run);
 std::string makeScratchFolder();
 
 std::vector<std::string> folderEntries(const std::string& folder);
+
+}  // namespace transcripts

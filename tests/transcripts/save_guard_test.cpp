@@ -12,6 +12,9 @@
 #include "driver_builder.h"
 #include "run_program.h"
 
+using namespace tools;
+using namespace transcripts;
+
 namespace {
 
 const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";

@@ -4,6 +4,10 @@
 
 #include "driver_builder.h"
 
+namespace transcripts {
+
+using namespace tools;
+
 namespace {
 
 const std::string kBanner =
@@ -371,3 +375,5 @@ std::vector<TranscriptCase> transcriptCases() {
                                std::string(77, 'M'), std::string(77, 'M') + ".c"));
   return cases;
 }
+
+}  // namespace transcripts

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace transcripts {
+
 struct TranscriptCase {
   std::string id;           // short upper-case name, also the case's folder name
   std::string title;        // what the case shows
@@ -20,3 +22,5 @@ struct TranscriptCase {
 };
 
 std::vector<TranscriptCase> transcriptCases();
+
+}  // namespace transcripts

@@ -10,6 +10,9 @@
 #include "run_program.h"
 #include "transcript_cases.h"
 
+using namespace tools;
+using namespace transcripts;
+
 // Cases are named by their id in test names and messages.
 void PrintTo(const TranscriptCase& c, std::ostream* out) { *out << c.id; }
 

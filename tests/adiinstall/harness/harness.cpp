@@ -12,6 +12,7 @@
 
 namespace harness {
 
+
 using namespace adiinstall;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "harness.h"
 
 namespace harness {
+
 namespace {
 
 struct StoredFile {

@@ -7,6 +7,7 @@
 #include "harness_internal.h"
 
 namespace harness {
+
 namespace {
 
 std::string script;

@@ -8,6 +8,7 @@
 #include "harness.h"
 
 namespace harness {
+
 namespace {
 
 std::uint8_t memory[kMemorySize];
