@@ -50,6 +50,8 @@ prepare_session() {
   cp "$dos_build/ADIINST.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$work/helpers/HOLE.COM" "$work/helpers/VIDEO.COM" \
     "$work/helpers/SHADOW.COM" "$folder/"
   cp "$host_build/sample/MXDRVR.COM" "$folder/"
+  # The sample session runs the walkthrough from the unpacked distribution.
+  if [[ $1 == sample ]]; then (cd "$folder" && cmake -E tar xf "$dos_build/ADITOOLS.ZIP"); fi
   "$cases_tool" prepare "$1" "$folder"
   local image
   for image in "$folder"/*/*.IMG; do

@@ -1,5 +1,5 @@
-// The sample driver that the build writes (build/sample/MXDRVR.COM) run on DOS as a user would:
-// it goes resident, a second run reports the copy in memory with its settings and installs
+// The walkthrough of the DOS distribution, from the unpacked zip, as a user would run it: the
+// sample driver (the one the build writes, build/sample/MXDRVR.COM) goes resident, a second run reports the copy in memory with its settings and installs
 // nothing, the installer edits the file and the resident copy, and a third run shows the edit,
 // as does a fourth from the unedited file, since what it shows is read from memory.
 #include "dos_cases.h"
@@ -55,15 +55,14 @@ std::string heldSettings(const std::string& acad, const std::string& shade256,
 // Each run of a program records its exit code as EXITn.TXT; MEMn.TXT is MEM's report after it.
 SessionCase sampleCase() {
   SessionCase session;
-  session.folder = "SAMPLE";
+  // The distribution zip is unpacked into the session folder (tests/dos/run.sh): the walkthrough
+  // runs in its documentation folder, with the installer from its BIN folder.
+  session.folder = "DOC/ADITOOLS";
   session.prepare = [](const std::string& folderPath, std::string& batch) {
-    Bytes sample = readFile(folderPath + "/../MXDRVR.COM");
-    if (!sample.empty()) {
-      writeFile(folderPath + "/MXDRVR.COM", sample);
-      writeFile(folderPath + "/MXDRVR.ORG", sample);
-    }
+    Bytes sample = readFile(folderPath + "/MXDRVR.COM");
+    if (!sample.empty()) writeFile(folderPath + "/MXDRVR.ORG", sample);
     writeText(folderPath + "/IN.TXT", dosLines(editAnswers()));
-    batch += "cd \\SAMPLE\r\n"
+    batch += "cd \\DOC\\ADITOOLS\r\n"
              "MEM > MEM0.TXT\r\n"
              "C:\\TESTRUN.COM MXDRVR.COM > FIRST.TXT\r\n"
              "ren EXIT.TXT EXIT1.TXT\r\n"
@@ -71,7 +70,7 @@ SessionCase sampleCase() {
              "C:\\TESTRUN.COM MXDRVR.COM > AGAIN.TXT\r\n"
              "ren EXIT.TXT EXIT2.TXT\r\n"
              "MEM > MEM2.TXT\r\n"
-             "C:\\TESTRUN.COM C:\\ADIINST.COM < IN.TXT > EDIT.TXT\r\n"
+             "C:\\TESTRUN.COM C:\\BIN\\ADIINST.COM < IN.TXT > EDIT.TXT\r\n"
              "ren EXIT.TXT EXIT3.TXT\r\n"
              "C:\\TESTRUN.COM MXDRVR.COM > EDITED.TXT\r\n"
              "ren EXIT.TXT EXIT4.TXT\r\n"
@@ -85,7 +84,7 @@ SessionCase sampleCase() {
   };
   session.check = [](const std::string& folderPath, CaseResult& result) {
     auto file = [&folderPath](const std::string& name) { return readText(folderPath + "/" + name); };
-    if (file("MXDRVR.COM").empty()) result.fail("the build's sample MXDRVR.COM was not copied");
+    if (file("MXDRVR.ORG").empty()) result.fail("the distribution's MXDRVR.COM was not unpacked");
 
     result.expectEqual("first run: exit code", file("EXIT1.TXT"), "0");
     result.expectEqual("first run: output", file("FIRST.TXT"),
