@@ -184,17 +184,20 @@ void endWrite() {
   if (!shadowBuffer) return;
   std::uint32_t offset = pageOffset;
   std::uint32_t cells = columns * (lastRow + 1);
+  // The segment goes in through a register: a memory operand may be addressed from ESP, which
+  // the push of ES moves.
+  std::uint32_t segment = videoSegment;
   asm volatile(
       "pushw %%es\n\t"
-      "movw %2, %%es\n\t"
+      "movw %w2, %%es\n\t"
       "movb $0xFF, %%ah\n\t"
       "pushl %%ebp\n\t"
       "int $0x10\n\t"
       "popl %%ebp\n\t"
       "popw %%es"
-      : "+D"(offset), "+c"(cells)
-      : "m"(videoSegment)
-      : "eax", "ebx", "edx", "esi", "memory", "cc");
+      : "+D"(offset), "+c"(cells), "+b"(segment)
+      :
+      : "eax", "edx", "esi", "memory", "cc");
 }
 
 }  // namespace
@@ -222,23 +225,25 @@ void screenStart() {
   if (columns * (lastRow + 1) * 2 + pageOffset > 0x8000) return;
   // A multitasker answers int 10h AH=FEh with the address of the screen buffer it keeps for
   // the program instead of the real one.
-  std::uint16_t segment = videoSegment;
+  // The segment in and out through BX, as in endWrite.
+  std::uint32_t segment = videoSegment;
   std::uint32_t offset = pageOffset;
   asm volatile(
       "pushw %%es\n\t"
-      "movw %0, %%es\n\t"
+      "movw %w0, %%es\n\t"
       "movb $0xFE, %%ah\n\t"
       "pushl %%ebp\n\t"
       "int $0x10\n\t"
       "popl %%ebp\n\t"
-      "movw %%es, %0\n\t"
+      "movw %%es, %w0\n\t"
       "popw %%es"
-      : "+m"(segment), "+D"(offset)
+      : "+b"(segment), "+D"(offset)
       :
-      : "eax", "ebx", "ecx", "edx", "esi", "memory", "cc");
-  if (segment != videoSegment || static_cast<std::uint16_t>(offset) != pageOffset) {
+      : "eax", "ecx", "edx", "esi", "memory", "cc");
+  if (static_cast<std::uint16_t>(segment) != videoSegment ||
+      static_cast<std::uint16_t>(offset) != pageOffset) {
     shadowBuffer = true;
-    videoSegment = segment;
+    videoSegment = static_cast<std::uint16_t>(segment);
     pageOffset = static_cast<std::uint16_t>(offset);
   }
   directVideo = true;

@@ -54,13 +54,14 @@ void appendCut(char* target, const char* text, std::size_t limit = kInputLineLen
                                  const char* line2) {
   constexpr std::size_t kMessageLength = kInputLineLength + 40;
   char message[kMessageLength + 1];
+  const char* pieces[] = {"File ", name, rest};
+  const std::size_t counts[] = {5, nameLength, textLength(rest)};
   std::size_t length = 0;
-  auto append = [&](const char* text, std::size_t count) {
-    for (std::size_t i = 0; i < count && length < kMessageLength; ++i) message[length++] = text[i];
-  };
-  append("File ", 5);
-  append(name, nameLength);
-  append(rest, textLength(rest));
+  for (int piece = 0; piece < 3; ++piece) {
+    for (std::size_t i = 0; i < counts[piece] && length < kMessageLength; ++i) {
+      message[length++] = pieces[piece][i];
+    }
+  }
   message[length] = '\0';
   fatalStop(message, length, line2);
 }

@@ -1,7 +1,7 @@
 // Calls of BIOS and DOS services from the compiled real-mode code, and the DOS handle queries
 // that the programs' own DOS seams share. The services take and return 16-bit registers and may
 // change any general register, including the upper halves that real-mode code never promises to
-// keep: every register but EBP (saved around the call) is handed over whole to the call.
+// keep: the calls in interrupt_call.S keep EBX, ESI, EDI and EBP whole for the compiled code.
 #pragma once
 
 #include <cstdint>
@@ -19,13 +19,23 @@ struct InterruptRegisters {
   bool zero;
 };
 
+// The service calls in interrupt_call.S: the registers loaded from r, the interrupt run, the
+// registers and flags stored back into r.
+[[gnu::regparm(1)]] void videoInterrupt(InterruptRegisters& r) asm("platform_interrupt_10h");
+[[gnu::regparm(1)]] void keyboardInterrupt(InterruptRegisters& r) asm("platform_interrupt_16h");
+[[gnu::regparm(1)]] void dosInterrupt(InterruptRegisters& r) asm("platform_interrupt_21h");
+
 template <int kInterrupt>
 inline void callInterrupt(InterruptRegisters& r) {
-  asm volatile("pushl %%ebp\n\tint %[number]\n\tpopl %%ebp"
-               : "+a"(r.ax), "+b"(r.bx), "+c"(r.cx), "+d"(r.dx), "+S"(r.si), "+D"(r.di),
-                 "=@ccc"(r.carry), "=@ccz"(r.zero)
-               : [number] "i"(kInterrupt)
-               : "memory");
+  static_assert(kInterrupt == 0x10 || kInterrupt == 0x16 || kInterrupt == 0x21,
+                "interrupt_call.S has no entry for this interrupt");
+  if constexpr (kInterrupt == 0x10) {
+    videoInterrupt(r);
+  } else if constexpr (kInterrupt == 0x16) {
+    keyboardInterrupt(r);
+  } else {
+    dosInterrupt(r);
+  }
 }
 
 // Offset of an object of the program in its segment: all of them lie below 64 KiB.
