@@ -29,23 +29,7 @@ std::uint8_t column = 0;
 constexpr std::uint16_t kBiosDataSegment = 0x40;
 
 std::uint16_t farWord(std::uint16_t segment, std::uint16_t offset) {
-  std::uint16_t value;
-  asm volatile(
-      "movw %w1, %%fs\n\t"
-      "movw %%fs:(%2), %0"
-      : "=r"(value)
-      : "r"(segment), "r"(static_cast<std::uint32_t>(offset))
-      : "memory");
-  return value;
-}
-
-void setFarWord(std::uint16_t segment, std::uint16_t offset, std::uint16_t value) {
-  asm volatile(
-      "movw %w0, %%fs\n\t"
-      "movw %2, %%fs:(%1)"
-      :
-      : "r"(segment), "r"(static_cast<std::uint32_t>(offset)), "r"(value)
-      : "memory");
+  return platform::farRead<std::uint16_t>(segment, offset);
 }
 
 void biosSetCursor(std::uint8_t r, std::uint8_t c) {
@@ -73,7 +57,7 @@ std::uint16_t readCell(std::uint8_t r, std::uint8_t c) {
 
 void writeCell(std::uint8_t r, std::uint8_t c, std::uint16_t cell) {
   if (directVideo) {
-    setFarWord(videoSegment, cellOffset(r, c), cell);
+    platform::farWrite<std::uint16_t>(videoSegment, cellOffset(r, c), cell);
     return;
   }
   biosSetCursor(r, c);

@@ -1,29 +1,17 @@
-// Real-mode memory on DOS, reached through the FS segment register, which the compiled code
-// never uses itself. Offsets stay 16-bit: a word is read as two bytes, so one at offset FFFFh
-// takes its high byte from offset 0 of the same segment, as the 16-bit arithmetic of the
-// caller expects.
+// Real-mode memory on DOS, reached through the platform's far memory access. Offsets stay
+// 16-bit: a word is read as two bytes, so one at offset FFFFh takes its high byte from offset 0
+// of the same segment, as the 16-bit arithmetic of the caller expects.
+#include "dos_services.h"
 #include "real_memory.h"
 
 namespace adiinstall {
 
 std::uint8_t readMemoryByte(std::uint16_t segment, std::uint16_t offset) {
-  std::uint8_t value;
-  asm volatile(
-      "movw %w1, %%fs\n\t"
-      "movb %%fs:(%2), %0"
-      : "=q"(value)
-      : "r"(segment), "r"(static_cast<std::uint32_t>(offset))
-      : "memory");
-  return value;
+  return platform::farRead<std::uint8_t>(segment, offset);
 }
 
 void writeMemoryByte(std::uint16_t segment, std::uint16_t offset, std::uint8_t value) {
-  asm volatile(
-      "movw %w0, %%fs\n\t"
-      "movb %2, %%fs:(%1)"
-      :
-      : "r"(segment), "r"(static_cast<std::uint32_t>(offset)), "q"(value)
-      : "memory");
+  platform::farWrite(segment, offset, value);
 }
 
 std::uint16_t readMemoryWord(std::uint16_t segment, std::uint16_t offset) {

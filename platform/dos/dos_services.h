@@ -43,6 +43,28 @@ inline std::uint16_t segmentOffset(const void* address) {
   return static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(address));
 }
 
+// Far memory: a byte or word (T) at segment:offset, reached through FS, which the compiled code
+// never uses itself. The offset stays 16-bit.
+template <typename T>
+inline T farRead(std::uint16_t segment, std::uint16_t offset) {
+  static_assert(sizeof(T) == 1 || sizeof(T) == 2, "a byte or a word");
+  T value;
+  asm volatile("movw %w1, %%fs\n\tmov %%fs:(%2), %0"
+               : "=q"(value)
+               : "r"(segment), "r"(static_cast<std::uint32_t>(offset))
+               : "memory");
+  return value;
+}
+
+template <typename T>
+inline void farWrite(std::uint16_t segment, std::uint16_t offset, T value) {
+  static_assert(sizeof(T) == 1 || sizeof(T) == 2, "a byte or a word");
+  asm volatile("movw %w0, %%fs\n\tmov %2, %%fs:(%1)"
+               :
+               : "r"(segment), "r"(static_cast<std::uint32_t>(offset)), "q"(value)
+               : "memory");
+}
+
 constexpr std::uint16_t kStandardInput = 0;
 constexpr std::uint16_t kStandardOutput = 1;
 
