@@ -15,7 +15,7 @@ tests=$host_build/dos-tests
 work=$host_build/dos-stack
 rm -rf "$work"
 mkdir -p "$work/home"
-nasm -f bin -o "$work/STACKUSE.COM" "$repo/bench/stack_probe.asm"
+nasm -f bin -i "$repo/tests/dos/" -o "$work/STACKUSE.COM" "$repo/bench/stack_probe.asm"
 
 sessions=(resident transcripts tgainfo editing video)
 for session in "${sessions[@]}"; do

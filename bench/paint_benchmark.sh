@@ -23,7 +23,7 @@ fi
 work=$host_build/dos-paint
 rm -rf "$work"
 mkdir -p "$work/run" "$work/home"
-nasm -f bin -o "$work/run/TIMERUN.COM" "$repo/bench/time_run.asm"
+nasm -f bin -i "$repo/tests/dos/" -o "$work/run/TIMERUN.COM" "$repo/bench/time_run.asm"
 nasm -f bin -o "$work/run/DIRECT.COM" "$repo/bench/direct_paint.asm"
 cp "$program" "$work/run/ADIINST.COM"
 cp "$host_build/sample/MXDRVR.COM" "$work/run/MXDRVR.COM"

@@ -37,11 +37,11 @@ bash "$repo/dos/build.sh" "$dos_build" "$host_build" || { echo "FAIL: the DOS bu
 work=$host_build/dos-tests
 rm -rf "$work"
 mkdir -p "$work/helpers" "$work/home"
-nasm -f bin -o "$work/helpers/TESTRUN.COM" "$here/test_run.asm"
-nasm -f bin -o "$work/helpers/DUMPRES.COM" "$here/dump_resident.asm"
-nasm -f bin -o "$work/helpers/HOLE.COM" "$here/memory_hole.asm"
-nasm -f bin -o "$work/helpers/VIDEO.COM" "$here/video_mode.asm"
-nasm -f bin -o "$work/helpers/SHADOW.COM" "$here/shadow_screen.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/TESTRUN.COM" "$here/test_run.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/DUMPRES.COM" "$here/dump_resident.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/HOLE.COM" "$here/memory_hole.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/VIDEO.COM" "$here/video_mode.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/SHADOW.COM" "$here/shadow_screen.asm"
 
 # prepare_session NAME: the session's folder with the programs, helpers, cases and drivers.
 prepare_session() {
