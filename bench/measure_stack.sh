@@ -8,38 +8,22 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$repo/tests/dos/headless_dosbox.sh"
 host_build=$(cd "${1:?usage: measure_stack.sh HOST_BUILD_DIR}" && pwd)
 tests=$host_build/dos-tests
 [[ -d $tests/resident ]] || { echo "measure_stack: run tests/dos/run.sh $1 first" >&2; exit 2; }
 
 work=$host_build/dos-stack
 rm -rf "$work"
-mkdir -p "$work/home"
-nasm -f bin -o "$work/STACKUSE.COM" "$repo/bench/stack_probe.asm"
+mkdir -p "$work"
+nasm -f bin -i "$repo/tests/dos/" -o "$work/STACKUSE.COM" "$repo/bench/stack_probe.asm"
 
 sessions=(resident transcripts tgainfo editing video)
 for session in "${sessions[@]}"; do
   cp -r "$tests/$session" "$work/$session"
   cp "$work/STACKUSE.COM" "$work/$session/"
   sed -i 's/C:\\TESTRUN\.COM /C:\\STACKUSE.COM C:\\TESTRUN.COM /' "$work/$session/SESSION.BAT"
-  cat > "$work/$session.conf" <<CONF
-[dosbox]
-memsize=16
-[cpu]
-core=auto
-cycles=max
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
-[autoexec]
-mount c "$work/$session"
-c:
-call SESSION.BAT
-exit
-CONF
-  HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    timeout -k 3 90 dosbox -conf "$work/$session.conf" -noconsole -exit >"$work/$session.log" 2>&1 &
+  run_dosbox "$work" "$session" "$work/$session" SESSION.BAT 90 &
 done
 wait
 

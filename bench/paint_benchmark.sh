@@ -12,6 +12,7 @@
 set -euo pipefail
 
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$repo/tests/dos/headless_dosbox.sh"
 host_build=$(cd "${1:-build}" && pwd)
 program=${2:-}
 if [[ -z $program ]]; then
@@ -22,8 +23,8 @@ fi
 
 work=$host_build/dos-paint
 rm -rf "$work"
-mkdir -p "$work/run" "$work/home"
-nasm -f bin -o "$work/run/TIMERUN.COM" "$repo/bench/time_run.asm"
+mkdir -p "$work/run"
+nasm -f bin -i "$repo/tests/dos/" -o "$work/run/TIMERUN.COM" "$repo/bench/time_run.asm"
 nasm -f bin -o "$work/run/DIRECT.COM" "$repo/bench/direct_paint.asm"
 cp "$program" "$work/run/ADIINST.COM"
 cp "$host_build/sample/MXDRVR.COM" "$work/run/MXDRVR.COM"
@@ -48,25 +49,7 @@ runs=5
 } | sed 's/$/\r/' > "$work/run/BENCH.BAT"
 sed -i '/copy TIME.TXT/d' "$work/run/BENCH.BAT"
 
-cat > "$work/bench.conf" <<CONF
-[dosbox]
-memsize=16
-[cpu]
-core=normal
-cputype=386
-cycles=fixed 3000
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
-[autoexec]
-mount c "$work/run"
-c:
-call BENCH.BAT
-exit
-CONF
-HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  timeout -k 3 280 dosbox -conf "$work/bench.conf" -noconsole -exit >"$work/dosbox.log" 2>&1 || true
+run_dosbox "$work" bench "$work/run" BENCH.BAT 280 core=normal cputype=386 "cycles=fixed 3000"
 
 median() { tr -d '\r ' < "$1" | grep . | sort -n | sed -n "$(( (runs + 1) / 2 ))p"; }
 [[ -f $work/run/ADIINST.TIM && -f $work/run/DIRECT.TIM ]] || { echo "paint_benchmark: no times (see $work)" >&2; exit 1; }

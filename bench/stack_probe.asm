@@ -5,49 +5,8 @@
         org     100h
 
 start:
-        mov     sp, stackTop
-        mov     bx, (programEnd - $$ + 100h + 15) / 16
-        mov     ah, 4Ah                 ; keep only this program's memory, so EXEC has room
-        int     21h
-
-        mov     si, 81h                 ; the program's path, then the tail handed on to it
-        mov     cl, [80h]
-        xor     ch, ch
-        add     cx, si
-.skip:
-        cmp     si, cx
-        jae     .pathDone
-        cmp     byte [si], ' '
-        jne     .path
-        inc     si
-        jmp     .skip
-.path:
-        mov     di, programPath
-.copyPath:
-        cmp     si, cx
-        jae     .pathDone
-        lodsb
-        cmp     al, ' '
-        je      .pathEnd
-        cmp     al, 0Dh
-        je      .pathEnd
-        stosb
-        jmp     .copyPath
-.pathEnd:
-        dec     si
-.pathDone:
-        mov     byte [di], 0
-        mov     di, childTail + 1
-.copyTail:
-        cmp     si, cx
-        jae     .tailDone
-        movsb
-        jmp     .copyTail
-.tailDone:
-        mov     byte [di], 0Dh
-        mov     ax, di
-        sub     ax, childTail + 1
-        mov     [childTail], al
+        call    keepOwnMemory
+        call    parseCommandTail
 
         mov     ax, 3521h
         int     21h
@@ -59,21 +18,7 @@ start:
         mov     ax, 2521h
         int     21h
 
-        mov     [execBlock + 4], cs
-        mov     [execBlock + 8], cs
-        mov     [execBlock + 12], cs
-        mov     [savedStack], sp
-        mov     bx, execBlock
-        mov     dx, programPath
-        mov     ax, 4B00h
-        int     21h
-        cli
-        mov     bx, cs
-        mov     ss, bx
-        mov     sp, [cs:savedStack]
-        sti
-        mov     ds, bx
-        mov     es, bx
+        call    runProgram
         push    ds
         lds     dx, [oldDos]
         mov     ax, 2521h
@@ -122,13 +67,11 @@ dosHook:
 .chain:
         jmp     far [cs:oldDos]
 
+%include "run_program.inc"
+
 dumpName        db      "CHILD.BIN", 0
 dumped          db      0
-savedStack      dw      0
 oldDos          dd      0
-execBlock       dw      0, childTail, 0, 5Ch, 0, 6Ch, 0
-programPath     times 128 db 0
-childTail       times 130 db 0
                 times 256 db 0
 stackTop:
 programEnd:

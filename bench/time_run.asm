@@ -6,49 +6,8 @@
         org     100h
 
 start:
-        mov     sp, stackTop
-        mov     bx, (programEnd - $$ + 100h + 15) / 16
-        mov     ah, 4Ah
-        int     21h
-
-        mov     si, 81h
-        mov     cl, [80h]
-        xor     ch, ch
-        add     cx, si
-.skip:
-        cmp     si, cx
-        jae     .pathDone
-        cmp     byte [si], ' '
-        jne     .path
-        inc     si
-        jmp     .skip
-.path:
-        mov     di, programPath
-.copyPath:
-        cmp     si, cx
-        jae     .pathDone
-        lodsb
-        cmp     al, ' '
-        je      .pathEnd
-        cmp     al, 0Dh
-        je      .pathEnd
-        stosb
-        jmp     .copyPath
-.pathEnd:
-        dec     si
-.pathDone:
-        mov     byte [di], 0
-        mov     di, childTail + 1
-.copyTail:
-        cmp     si, cx
-        jae     .tailDone
-        movsb
-        jmp     .copyTail
-.tailDone:
-        mov     byte [di], 0Dh
-        mov     ax, di
-        sub     ax, childTail + 1
-        mov     [childTail], al
+        call    keepOwnMemory
+        call    parseCommandTail
 
         cli
         mov     al, 34h                 ; channel 0, both bytes, mode 2
@@ -60,21 +19,7 @@ start:
         call    now
         mov     [started], eax
 
-        mov     [execBlock + 4], cs
-        mov     [execBlock + 8], cs
-        mov     [execBlock + 12], cs
-        mov     [savedStack], sp
-        mov     bx, execBlock
-        mov     dx, programPath
-        mov     ax, 4B00h
-        int     21h
-        cli
-        mov     bx, cs
-        mov     ss, bx
-        mov     sp, [cs:savedStack]
-        sti
-        mov     ds, bx
-        mov     es, bx
+        call    runProgram
         call    now
         sub     eax, [started]
 
@@ -136,14 +81,12 @@ now:
         pop     es
         ret
 
+%include "run_program.inc"
+
 timeName        db      "TIME.TXT", 0
 started         dd      0
-savedStack      dw      0
-execBlock       dw      0, childTail, 0, 5Ch, 0, 6Ch, 0
 number          times 12 db ' '
                 db      13, 10
-programPath     times 128 db 0
-childTail       times 130 db 0
                 times 256 db 0
 stackTop:
 programEnd:

@@ -9,6 +9,7 @@ set -euo pipefail
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 host_build=$(cd "${1:?usage: run.sh HOST_BUILD_DIR}" && pwd)
 here=$repo/tests/dos
+source "$here/headless_dosbox.sh"
 
 missing=()
 for tool in dosbox nasm objcopy timeout; do
@@ -36,12 +37,12 @@ bash "$repo/dos/build.sh" "$dos_build" "$host_build" || { echo "FAIL: the DOS bu
 
 work=$host_build/dos-tests
 rm -rf "$work"
-mkdir -p "$work/helpers" "$work/home"
-nasm -f bin -o "$work/helpers/TESTRUN.COM" "$here/test_run.asm"
-nasm -f bin -o "$work/helpers/DUMPRES.COM" "$here/dump_resident.asm"
-nasm -f bin -o "$work/helpers/HOLE.COM" "$here/memory_hole.asm"
-nasm -f bin -o "$work/helpers/VIDEO.COM" "$here/video_mode.asm"
-nasm -f bin -o "$work/helpers/SHADOW.COM" "$here/shadow_screen.asm"
+mkdir -p "$work/helpers"
+nasm -f bin -i "$here/" -o "$work/helpers/TESTRUN.COM" "$here/test_run.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/DUMPRES.COM" "$here/dump_resident.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/HOLE.COM" "$here/memory_hole.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/VIDEO.COM" "$here/video_mode.asm"
+nasm -f bin -i "$here/" -o "$work/helpers/SHADOW.COM" "$here/shadow_screen.asm"
 
 # prepare_session NAME: the session's folder with the programs, helpers, cases and drivers.
 prepare_session() {
@@ -61,34 +62,9 @@ prepare_session() {
   done
 }
 
-# run_session NAME: one headless DOSBox session running the folder's SESSION.BAT.
-run_session() {
-  local folder=$work/$1
-  cat > "$work/$1.conf" <<CONF
-[sdl]
-fullscreen=false
-[dosbox]
-memsize=16
-[cpu]
-core=auto
-cycles=max
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
-[autoexec]
-mount c "$folder"
-c:
-call SESSION.BAT
-exit
-CONF
-  HOME=$work/home SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    timeout -k 3 90 dosbox -conf "$work/$1.conf" -noconsole -exit >"$work/$1.log" 2>&1 || true
-}
-
 sessions=(resident transcripts tgainfo sample memory editing video)
 for session in "${sessions[@]}"; do prepare_session "$session"; done
-for session in "${sessions[@]}"; do run_session "$session" & done
+for session in "${sessions[@]}"; do run_dosbox "$work" "$session" "$work/$session" SESSION.BAT 90 & done
 wait
 
 status=0

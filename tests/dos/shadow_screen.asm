@@ -9,49 +9,8 @@
 kCells  equ     80 * 25
 
 start:
-        mov     sp, stackTop
-        mov     bx, (programEnd - $$ + 100h + 15) / 16
-        mov     ah, 4Ah
-        int     21h
-
-        mov     si, 81h
-        mov     cl, [80h]
-        xor     ch, ch
-        add     cx, si
-.skip:
-        cmp     si, cx
-        jae     .pathDone
-        cmp     byte [si], ' '
-        jne     .path
-        inc     si
-        jmp     .skip
-.path:
-        mov     di, programPath
-.copyPath:
-        cmp     si, cx
-        jae     .pathDone
-        lodsb
-        cmp     al, ' '
-        je      .pathEnd
-        cmp     al, 0Dh
-        je      .pathEnd
-        stosb
-        jmp     .copyPath
-.pathEnd:
-        dec     si
-.pathDone:
-        mov     byte [di], 0
-        mov     di, childTail + 1
-.copyTail:
-        cmp     si, cx
-        jae     .tailDone
-        movsb
-        jmp     .copyTail
-.tailDone:
-        mov     byte [di], 0Dh
-        mov     ax, di
-        sub     ax, childTail + 1
-        mov     [childTail], al
+        call    keepOwnMemory
+        call    parseCommandTail
 
         push    ds
         mov     ax, 0B800h
@@ -72,21 +31,7 @@ start:
         mov     ax, 2510h
         int     21h
 
-        mov     [execBlock + 4], cs
-        mov     [execBlock + 8], cs
-        mov     [execBlock + 12], cs
-        mov     [savedStack], sp
-        mov     bx, execBlock
-        mov     dx, programPath
-        mov     ax, 4B00h
-        int     21h
-        cli
-        mov     bx, cs
-        mov     ss, bx
-        mov     sp, [cs:savedStack]
-        sti
-        mov     ds, bx
-        mov     es, bx
+        call    runProgram
         push    ds
         lds     dx, [oldVideo]
         mov     ax, 2510h
@@ -94,18 +39,9 @@ start:
         pop     ds
 
         mov     dx, dumpName
-        xor     cx, cx
-        mov     ah, 3Ch
-        int     21h
-        jc      .done
-        mov     bx, ax
-        mov     dx, header
+        mov     si, header
         mov     cx, 2 + kCells * 2
-        mov     ah, 40h
-        int     21h
-        mov     ah, 3Eh
-        int     21h
-.done:
+        call    writeFile
         mov     ax, 4C00h
         int     21h
 
@@ -142,12 +78,11 @@ videoHook:
         pop     ax
         iret
 
+%include "run_program.inc"
+%include "record.inc"
+
 dumpName        db      "SHADOW.BIN", 0
-savedStack      dw      0
 oldVideo        dd      0
-execBlock       dw      0, childTail, 0, 5Ch, 0, 6Ch, 0
-programPath     times 128 db 0
-childTail       times 130 db 0
 header          db      80, 25
 shadow          times kCells dw 0
                 times 256 db 0

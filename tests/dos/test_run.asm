@@ -27,11 +27,7 @@ kCtrlC          equ     2E03h
 kScreenBytes    equ     80 * 25 * 2
 
 start:
-        mov     sp, stackTop
-        mov     bx, (programEnd - $$ + 100h + 15) / 16
-        mov     ah, 4Ah                 ; keep only this program's memory, so EXEC has room
-        int     21h
-
+        call    keepOwnMemory
         call    parseCommandTail
         call    loadKeys
         call    clearScreen
@@ -62,23 +58,7 @@ start:
         int     21h
         mov     [breakVector], bx
         mov     [breakVector + 2], es
-        push    cs
-        pop     es
-        mov     [execBlock + 4], cs
-        mov     [execBlock + 8], cs
-        mov     [execBlock + 12], cs
-        mov     [savedStack], sp
-        mov     bx, execBlock
-        mov     dx, programPath
-        mov     ax, 4B00h
-        int     21h
-        cli
-        mov     bx, cs
-        mov     ss, bx
-        mov     sp, [cs:savedStack]
-        sti
-        mov     ds, bx
-        mov     es, bx
+        call    runProgram
         jnc     .ran
         mov     byte [execFailed], 1
 .ran:
@@ -113,51 +93,6 @@ start:
         call    writeScreen
         mov     ax, 4C00h
         int     21h
-
-; Splits the command tail into the program's path and the tail handed on to it.
-parseCommandTail:
-        mov     si, 81h
-        mov     cl, [80h]
-        xor     ch, ch
-        add     cx, si                  ; CX: end of the tail
-.skip:
-        cmp     si, cx
-        jae     .pathDone
-        cmp     byte [si], ' '
-        jne     .path
-        inc     si
-        jmp     .skip
-.path:
-        mov     di, programPath
-.copyPath:
-        cmp     si, cx
-        jae     .pathDone
-        mov     al, [si]
-        cmp     al, ' '
-        je      .pathDone
-        cmp     al, 0Dh
-        je      .pathDone
-        mov     [di], al
-        inc     di
-        inc     si
-        jmp     .copyPath
-.pathDone:
-        mov     byte [di], 0
-        mov     di, childTail + 1
-.copyTail:
-        cmp     si, cx
-        jae     .tailDone
-        mov     al, [si]
-        mov     [di], al
-        inc     di
-        inc     si
-        jmp     .copyTail
-.tailDone:
-        mov     byte [di], 0Dh
-        mov     ax, di
-        sub     ax, childTail + 1
-        mov     [childTail], al
-        ret
 
 loadKeys:
         mov     dx, keysName
@@ -198,32 +133,7 @@ writeExitCode:
         call    copyText
         jmp     .write
 .code:
-        mov     ah, 4Dh
-        int     21h
-        xor     ah, ah
-        mov     bl, 100
-        div     bl                      ; AL hundreds, AH the rest
-        mov     dl, ah
-        test    al, al
-        jz      .tens
-        add     al, '0'
-        stosb
-.tens:
-        mov     al, dl
-        xor     ah, ah
-        mov     bl, 10
-        div     bl
-        cmp     di, exitText
-        jne     .putTens
-        test    al, al
-        jz      .units
-.putTens:
-        add     al, '0'
-        stosb
-.units:
-        mov     al, ah
-        add     al, '0'
-        stosb
+        call    storeExitCode
         cmp     byte [keysRanOut], 0
         je      .vector
         mov     si, ranOutText
@@ -256,31 +166,6 @@ writeScreen:
         xor     si, si
         mov     cx, kScreenBytes
         jmp     writeFarFile
-
-; Creates the file named at DX and writes CX bytes from DS:SI (writeFile) or AX:SI
-; (writeFarFile) to it.
-writeFile:
-        mov     ax, ds
-writeFarFile:
-        push    ax
-        push    cx
-        mov     ah, 3Ch
-        xor     cx, cx
-        int     21h
-        pop     cx
-        pop     dx                      ; the data's segment
-        jc      .done
-        mov     bx, ax
-        push    ds
-        mov     ds, dx
-        mov     dx, si
-        mov     ah, 40h
-        int     21h
-        pop     ds
-        mov     ah, 3Eh
-        int     21h
-.done:
-        ret
 
 ; The keyboard hook: before each read or status call, tops up the BIOS buffer from the script.
 keyboardHook:
@@ -366,6 +251,9 @@ topUp:
 .done:
         ret
 
+%include "run_program.inc"
+%include "record.inc"
+
 keysName        db      "KEYS.BIN", 0
 exitName        db      "EXIT.TXT", 0
 screenName      db      "SCREEN.BIN", 0
@@ -381,13 +269,9 @@ breakVectorLeft db      0
 function        db      0
 keyCount        dw      0
 keyNext         dw      0
-savedStack      dw      0
 oldKeyboard     dd      0
 breakVector     dd      0
-execBlock       dw      0, childTail, 0, 5Ch, 0, 6Ch, 0
 
-programPath     times 128 db 0
-childTail       times 130 db 0
 exitText        times 64 db 0
 keyScript       times kMaxKeys dw 0
                 times 512 db 0

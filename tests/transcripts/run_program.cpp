@@ -16,6 +16,20 @@
 
 namespace transcripts {
 
+namespace {
+
+// In a forked child: replaces it with the program; exit code 127 when that fails.
+[[noreturn]] void execProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
 std::string makeScratchFolder() {
   const char* base = std::getenv("TMPDIR");
   std::string pattern = std::string(base != nullptr ? base : "/tmp") + "/adiinstall-test-XXXXXX";
@@ -39,12 +53,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     if (in < 0 || out < 0 || chdir(folder.c_str()) != 0) _exit(126);
     dup2(in, STDIN_FILENO);
     dup2(out, STDOUT_FILENO);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+    execProgram(program, arguments);
   }
   int status = 0;
   waitpid(child, &status, 0);
@@ -88,12 +97,7 @@ LiveRun startLive(const std::string& program, const std::vector<std::string>& ar
     if (options.closeStandardError) close(STDERR_FILENO);
     for (int signalNumber : options.ignoredSignals) signal(signalNumber, SIG_IGN);
     if (chdir(folder.c_str()) != 0) _exit(126);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
+    execProgram(program, arguments);
   }
   close(in[0]);
   close(out[1]);
