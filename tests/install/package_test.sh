@@ -19,8 +19,9 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 (cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
 deb=$(ls "$out"/vga-driver-tools_*.deb)
 
-# Lintian: no error; warnings are shown.
-lint=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running with root privileges" || true)
+# Lintian: no error; warnings are shown. Its temporary files, which it leaves behind, go into
+# the scratch folder.
+lint=$(TMPDIR=$out lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running with root privileges" || true)
 [[ -n $lint ]] && echo "$lint"
 if grep -q '^E:' <<<"$lint"; then fail "lintian reports errors"; fi
 
