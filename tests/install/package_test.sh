@@ -28,7 +28,9 @@ if grep -q '^E:' <<<"$lint"; then fail "lintian reports errors"; fi
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for path in /usr/bin/adiinstall /usr/bin/tgainfo /usr/share/man/man1/adiinstall.1.gz \
             /usr/share/man/man1/tgainfo.1.gz /usr/share/doc/vga-driver-tools/copyright \
-            /usr/share/doc/vga-driver-tools/changelog.gz /usr/share/doc/vga-driver-tools/README.md; do
+            /usr/share/doc/vga-driver-tools/changelog.gz /usr/share/doc/vga-driver-tools/README.md \
+            /usr/share/doc/vga-driver-tools/examples/MXDRVR.COM \
+            /usr/share/doc/vga-driver-tools/examples/SUNSET.TGA; do
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if [[ -f $build/dos/ADIINST.COM ]]; then
@@ -39,9 +41,18 @@ fi
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libc6* ]] || fail "Depends is '$depends'"
 [[ $(dpkg-deb -f "$deb" Description) == *"adiinstall edits"* ]] || fail "no long description"
+[[ $(dpkg-deb -f "$deb" Suggests) == dosbox ]] || fail "Suggests is '$(dpkg-deb -f "$deb" Suggests)'"
 
-# The packaged programs, unpacked, on the samples.
+# The packaged guide names only what the package holds: every /usr path it gives is in the
+# package, and it links no file of the source tree.
 dpkg-deb -x "$deb" "$out/root"
+readme=$out/root/usr/share/doc/vga-driver-tools/README.md
+while read -r path; do
+  grep -qxF -e "${path%/}" -e "${path%/}/" <<<"$contents" || fail "the packaged README names $path, which the package lacks"
+done < <(grep -o '/usr/[^ `)]*' "$readme" | sort -u)
+if grep -nE '\]\(|scripts/|docs/' "$readme"; then fail "the packaged README points into the source tree"; fi
+
+# The packaged programs on the samples.
 cp "$build/sample/SUNSET.TGA" "$out/"
 report=$(cd "$out" && "$out/root/usr/bin/tgainfo" SUNSET.TGA) || fail "packaged tgainfo failed"
 [[ $report == *"Width of image: 160"* ]] || fail "packaged tgainfo reported: $report"
