@@ -45,6 +45,15 @@ output=$(cd "$work" && printf '\n%.0s' {1..28} | "$prefix/bin/adiinstall") || fa
   fail "installed adiinstall printed: $output"
 [[ $(cksum < "$work/MXDRVR.COM") == "$before" ]] || fail "keeping every value changed the driver"
 
+# The man page's loop over a folder's images, as written, where no name is upper-case.
+loop=$(zcat "$prefix/share/man/man1/tgainfo.1.gz" | sed -n '/^for image/,/^done/p')
+[[ -n $loop ]] || fail "no loop over images in the tgainfo man page"
+mkdir "$work/images"
+cp "$work/SUNSET.TGA" "$work/images/sunset.tga"
+report=$(cd "$work/images" && PATH=$prefix/bin:$PATH bash -c "$loop") ||
+  fail "the man page's loop ended with status $?"
+[[ $report == "Header information for SUNSET.TGA"* ]] || fail "the man page's loop reported: $report"
+
 bash "$here/lint_man_pages.sh" "$prefix/share/man/man1" || fail "the installed man pages are not clean"
 
 if ((failures > 0)); then exit 1; fi
