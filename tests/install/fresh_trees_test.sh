@@ -6,13 +6,8 @@
 # Exit 77 when dpkg-deb or dpkg-shlibdeps is missing, unless CI=true.
 set -euo pipefail
 source=$(cd "${1:?usage: fresh_trees_test.sh SOURCE_DIR}" && pwd)
-for tool in dpkg-deb dpkg-shlibdeps; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    if [[ ${CI:-} == true ]]; then echo "FAIL: the package test needs $tool"; exit 1; fi
-    echo "SKIPPED: the package test needs $tool"
-    exit 77
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools dpkg-deb dpkg-shlibdeps
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SOURCE_DATE_EPOCH

@@ -4,13 +4,8 @@
 # unless CI=true.
 set -euo pipefail
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR}" && pwd)
-for tool in dpkg-deb lintian fakeroot; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    if [[ ${CI:-} == true ]]; then echo "FAIL: the package test needs $tool"; exit 1; fi
-    echo "SKIPPED: the package test needs $tool"
-    exit 77
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools dpkg-deb lintian fakeroot
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 failures=0
