@@ -21,11 +21,13 @@ done
 # The package carries the installer's own version, as its banner shows it.
 version=$(sed -n 's/.*Installation Program Ver \([^ "]*\).*/\1/p' "$root/adiinstall/program.cpp")
 [ -n "$version" ] || { echo "make_distribution.sh: no version in adiinstall/program.cpp"; exit 1; }
-# A given SOURCE_DATE_EPOCH fixes the date, so that a package build can be repeated exactly.
-if [ -n "${SOURCE_DATE_EPOCH:-}" ]; then
-  entered=$(date -u -d "@$SOURCE_DATE_EPOCH" +%Y-%m-%d)
+# The date is SOURCE_DATE_EPOCH's or else the last commit's, so that a build can be repeated
+# exactly; outside a git checkout it is today's.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || true)}
+if [ -n "$epoch" ]; then
+  entered=$(date -u -d "@$epoch" +%Y-%m-%d)
 else
-  entered=$(date +%Y-%m-%d)
+  entered=$(date -u +%Y-%m-%d)
 fi
 
 stage=$out/distribution
@@ -38,12 +40,13 @@ to_crlf < "$root/dos/README.TXT" > "$stage/DOC/ADITOOLS/README.TXT"
 cp "$out/ADIINST.COM" "$out/TGAINFO.COM" "$stage/BIN/"
 cp "$samples/SUNSET.TGA" "$samples/MXDRVR.COM" "$stage/DOC/ADITOOLS/"
 
-# Every entry gets the entered date as its time, so one day's builds of the same files give the
+# Every entry gets noon of the entered date as its times (modified, accessed, created: cmake -E
+# tar sets all three from SOURCE_DATE_EPOCH), in UTC, so that builds of the same files give the
 # same zip.
 files=(APPINFO/ADITOOLS.LSM BIN/ADIINST.COM BIN/TGAINFO.COM
        DOC/ADITOOLS/README.TXT DOC/ADITOOLS/SUNSET.TGA DOC/ADITOOLS/MXDRVR.COM)
 rm -f "$out/ADITOOLS.ZIP.new"
-(cd "$stage" && cmake -E tar cf "$out/ADITOOLS.ZIP.new" --format=zip --mtime="$entered 12:00:00" \
-  -- "${files[@]}")
+(cd "$stage" && TZ=UTC SOURCE_DATE_EPOCH=$(date -u -d "$entered 12:00:00" +%s) \
+  cmake -E tar cf "$out/ADITOOLS.ZIP.new" --format=zip -- "${files[@]}")
 mv "$out/ADITOOLS.ZIP.new" "$out/ADITOOLS.ZIP"
 echo "-- ADITOOLS.ZIP: $(wc -c < "$out/ADITOOLS.ZIP") bytes (${#files[@]} files)"

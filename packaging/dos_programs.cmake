@@ -1,6 +1,6 @@
 # Builds the DOS programs and their distribution zip with dos/build.sh into BUILD/dos, taking the
 # samples from this build, when the host's g++ can make real-mode code (DOS_PROGRAMS, on by
-# default where it can); sets dos_build_dir.
+# default where it can); sets dos_build_dir. The zip's dates are the package's (source_date_epoch).
 set(dos_build_dir ${PROJECT_BINARY_DIR}/dos)
 find_program(OBJCOPY_FOR_DOS objcopy)
 set(dos_probe ${CMAKE_CURRENT_BINARY_DIR}/dos_probe.cpp)
@@ -16,7 +16,7 @@ option(DOS_PROGRAMS "Build the DOS programs for the package" ${dos_toolchain_wor
 if(DOS_PROGRAMS)
   add_custom_target(dos_programs ALL
     COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS
-            bash ${PROJECT_SOURCE_DIR}/dos/build.sh ${dos_build_dir} ${PROJECT_BINARY_DIR}
+            SOURCE_DATE_EPOCH=${source_date_epoch} bash ${PROJECT_SOURCE_DIR}/dos/build.sh ${dos_build_dir} ${PROJECT_BINARY_DIR}
     COMMENT "Building the DOS programs and their distribution" VERBATIM)
   add_dependencies(dos_programs samples)
 endif()

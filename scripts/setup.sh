@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, where any is missing.
+# Installs the Debian packages that are missing: setup.sh build installs what building and
+# running the programs need, setup.sh test adds what the tests and the benchmark need.
 set -eu
-packages=(g++ cmake make libgtest-dev clang libclang-rt-14-dev nasm dosbox tmux imagemagick
-          hyperfine file util-linux mandoc lintian dpkg-dev fakeroot)
+build_packages=(g++ cmake make)
+test_packages=(libgtest-dev clang libclang-rt-14-dev nasm dosbox tmux imagemagick hyperfine file
+               util-linux mandoc man-db lintian dpkg-dev fakeroot git)
+case "${1:-}" in
+  build) packages=("${build_packages[@]}") ;;
+  test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 build|test" >&2; exit 2 ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -11,5 +18,5 @@ done
 echo "Installing: ${missing[*]}"
 sudo=""
 [ "$(id -u)" = 0 ] || sudo=sudo
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

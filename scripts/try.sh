@@ -5,8 +5,9 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 echo "Installing what the build needs (if anything is missing) and building into build/;"
 echo "on a fresh machine this takes a few minutes."
-bash "$root/scripts/setup.sh"
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+bash "$root/scripts/setup.sh" build
+# The tests are left out, as they need more packages; scripts/test.sh turns them on again.
+cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$root/build" -j "$(nproc)" >/dev/null
 scratch=$(mktemp -d)
 cp "$root/build/sample/MXDRVR.COM" "$scratch/"

@@ -6,7 +6,18 @@ set -euo pipefail
 build=$(cd "${1:?usage: install_test.sh BUILD_DIR}" && pwd)
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+# The build's lists of what it installed are the user's: kept and put back afterwards.
+for list in installed_files.txt install_manifest.txt; do
+  [[ -f $build/$list ]] && cp -p "$build/$list" "$prefix/$list.kept"
+done
+restore() {
+  for list in installed_files.txt install_manifest.txt; do
+    rm -f "$build/$list"
+    [[ -f $prefix/$list.kept ]] && mv "$prefix/$list.kept" "$build/$list"
+  done
+  rm -rf "$prefix"
+}
+trap restore EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -14,7 +25,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 for path in bin/adiinstall bin/tgainfo share/man/man1/adiinstall.1.gz share/man/man1/tgainfo.1.gz \
             share/doc/vga-driver-tools/README.md share/doc/vga-driver-tools/copyright \
-            share/doc/vga-driver-tools/changelog.gz; do
+            share/doc/vga-driver-tools/changelog.gz share/doc/vga-driver-tools/examples/MXDRVR.COM \
+            share/doc/vga-driver-tools/examples/SUNSET.TGA; do
   [[ -f $prefix/$path ]] || fail "$path was not installed"
 done
 [[ -x $prefix/bin/adiinstall && -x $prefix/bin/tgainfo ]] || fail "the programs are not executable"
@@ -32,6 +44,15 @@ output=$(cd "$work" && printf '\n%.0s' {1..28} | "$prefix/bin/adiinstall") || fa
 [[ $output == *"AutoCAD ADI driver was successfully modified!"* ]] ||
   fail "installed adiinstall printed: $output"
 [[ $(cksum < "$work/MXDRVR.COM") == "$before" ]] || fail "keeping every value changed the driver"
+
+# The man page's loop over a folder's images, as written, where no name is upper-case.
+loop=$(zcat "$prefix/share/man/man1/tgainfo.1.gz" | sed -n '/^for image/,/^done/p')
+[[ -n $loop ]] || fail "no loop over images in the tgainfo man page"
+mkdir "$work/images"
+cp "$work/SUNSET.TGA" "$work/images/sunset.tga"
+report=$(cd "$work/images" && PATH=$prefix/bin:$PATH bash -c "$loop") ||
+  fail "the man page's loop ended with status $?"
+[[ $report == "Header information for SUNSET.TGA"* ]] || fail "the man page's loop reported: $report"
 
 bash "$here/lint_man_pages.sh" "$prefix/share/man/man1" || fail "the installed man pages are not clean"
 

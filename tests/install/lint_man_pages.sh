@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Checks manual pages with mandoc at warning level: lint_man_pages.sh PATH...
+# Checks manual pages with mandoc at warning level and, where man-db is installed, that the
+# header and footer it renders name no BSD (groff's default for an mdoc page that names no
+# system): lint_man_pages.sh PATH...
 # Each PATH is a page (*.1 or gzipped *.1.gz) or a folder searched for such pages. Every problem
 # is printed; the exit status is 0 when all pages are clean, 1 on any problem or when no page is
 # found, 2 for a wrong call, and 77 (skipped) when mandoc is missing, unless CI=true, where a
@@ -63,8 +65,17 @@ for page in "${pages[@]}"; do
     [ -n "$findings" ] && printf '%s\n' "$findings"
     [ "$code" -ne 0 ] && echo "$page: mandoc ended with status $code"
     status=1
-  else
-    echo "$page: clean"
+    continue
   fi
+  if command -v man >/dev/null 2>&1; then
+    rendered=$(MANWIDTH=80 man -l -- "$page" 2>&1 | sed '/^ *$/d')
+    ends=$(printf '%s\n' "$rendered" | sed -n '1p;$p')
+    if grep -q BSD <<<"$ends"; then
+      printf '%s: header or footer names BSD:\n%s\n' "$page" "$ends"
+      status=1
+      continue
+    fi
+  fi
+  echo "$page: clean"
 done
 exit "$status"

@@ -4,13 +4,8 @@
 # unless CI=true.
 set -euo pipefail
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR}" && pwd)
-for tool in dpkg-deb lintian fakeroot; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    if [[ ${CI:-} == true ]]; then echo "FAIL: the package test needs $tool"; exit 1; fi
-    echo "SKIPPED: the package test needs $tool"
-    exit 77
-  fi
-done
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools dpkg-deb lintian fakeroot
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 failures=0
@@ -19,15 +14,18 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 (cd "$out" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
 deb=$(ls "$out"/vga-driver-tools_*.deb)
 
-# Lintian: no error; warnings are shown.
-lint=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running with root privileges" || true)
+# Lintian: no error; warnings are shown. Its temporary files, which it leaves behind, go into
+# the scratch folder.
+lint=$(TMPDIR=$out lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running with root privileges" || true)
 [[ -n $lint ]] && echo "$lint"
 if grep -q '^E:' <<<"$lint"; then fail "lintian reports errors"; fi
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for path in /usr/bin/adiinstall /usr/bin/tgainfo /usr/share/man/man1/adiinstall.1.gz \
             /usr/share/man/man1/tgainfo.1.gz /usr/share/doc/vga-driver-tools/copyright \
-            /usr/share/doc/vga-driver-tools/changelog.gz /usr/share/doc/vga-driver-tools/README.md; do
+            /usr/share/doc/vga-driver-tools/changelog.gz /usr/share/doc/vga-driver-tools/README.md \
+            /usr/share/doc/vga-driver-tools/examples/MXDRVR.COM \
+            /usr/share/doc/vga-driver-tools/examples/SUNSET.TGA; do
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if [[ -f $build/dos/ADIINST.COM ]]; then
@@ -38,9 +36,18 @@ fi
 depends=$(dpkg-deb -f "$deb" Depends)
 [[ $depends == *libc6* ]] || fail "Depends is '$depends'"
 [[ $(dpkg-deb -f "$deb" Description) == *"adiinstall edits"* ]] || fail "no long description"
+[[ $(dpkg-deb -f "$deb" Suggests) == dosbox ]] || fail "Suggests is '$(dpkg-deb -f "$deb" Suggests)'"
 
-# The packaged programs, unpacked, on the samples.
+# The packaged guide names only what the package holds: every /usr path it gives is in the
+# package, and it links no file of the source tree.
 dpkg-deb -x "$deb" "$out/root"
+readme=$out/root/usr/share/doc/vga-driver-tools/README.md
+while read -r path; do
+  grep -qxF -e "${path%/}" -e "${path%/}/" <<<"$contents" || fail "the packaged README names $path, which the package lacks"
+done < <(grep -o '/usr/[^ `)]*' "$readme" | sort -u)
+if grep -nE '\]\(|scripts/|docs/' "$readme"; then fail "the packaged README points into the source tree"; fi
+
+# The packaged programs on the samples.
 cp "$build/sample/SUNSET.TGA" "$out/"
 report=$(cd "$out" && "$out/root/usr/bin/tgainfo" SUNSET.TGA) || fail "packaged tgainfo failed"
 [[ $report == *"Width of image: 160"* ]] || fail "packaged tgainfo reported: $report"

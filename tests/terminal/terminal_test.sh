@@ -17,6 +17,10 @@ work=$(mktemp -d)
 socket="$work/tmux.sock"
 export TMUX_TMPDIR="$work"
 chmod 755 "$work"
+# The shells and tmux of the test get a home of their own, so that no history or setting of the
+# user's is read or written.
+export HOME="$work/home" HISTFILE=/dev/null
+mkdir "$HOME"
 # A copy every user may run: the read-only case runs as an ordinary user, who may not reach the
 # build folder.
 cp "$adiinstall" "$work/adiinstall"
@@ -116,7 +120,7 @@ check "success line in bright white" \
 check "invalid answer asked again" 'grep -q "^Invalid data, please retry!$" <<<"$plain"'
 check "the terminal's own colours in effect after the program" \
   'grep -qE "^(${ESC}\[(0|39|49)m)*AFTER\$" <<<"$colored"'
-expected=$(mktemp)
+expected="$work/expected"
 cp "$case_dir/original" "$expected"
 python_free_patch() {  # offset value
   printf "$(printf '\\%03o' "$2")" | dd of="$expected" bs=1 seek="$1" conv=notrunc status=none

@@ -13,8 +13,11 @@
 using namespace tools;
 using namespace transcripts;
 
-// Cases are named by their id in test names and messages.
+// Cases are named by their id in test names and messages. GoogleTest finds this printer only
+// beside the type, in its namespace.
+namespace transcripts {
 void PrintTo(const TranscriptCase& c, std::ostream* out) { *out << c.id; }
+}  // namespace transcripts
 
 namespace {
 

@@ -1,0 +1,23 @@
+# Removes the files that cmake --install installed, as listed in LIST, then the folders of this
+# package that are left empty, and LIST itself: cmake -DLIST=FILE -P uninstall.cmake.
+if(NOT EXISTS "${LIST}")
+  message(STATUS "Nothing to uninstall: ${LIST} does not exist")
+  return()
+endif()
+file(STRINGS "${LIST}" installed)
+foreach(file IN LISTS installed)
+  if(EXISTS "${file}" OR IS_SYMLINK "${file}")
+    message(STATUS "Removing ${file}")
+    file(REMOVE "${file}")
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  # rmdir removes a folder only when it is empty.
+  while(folder MATCHES "/vga-driver-tools(/|$)" AND IS_DIRECTORY "${folder}")
+    execute_process(COMMAND rmdir "${folder}" RESULT_VARIABLE not_empty ERROR_QUIET)
+    if(not_empty)
+      break()
+    endif()
+    get_filename_component(folder "${folder}" DIRECTORY)
+  endwhile()
+endforeach()
+file(REMOVE "${LIST}")

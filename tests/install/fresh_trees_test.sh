@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# What two fresh build trees of one source show: fresh_trees_test.sh SOURCE_DIR.
+# - The Debian package built in each, in folders of different names, seconds apart and without
+#   SOURCE_DATE_EPOCH, is the same bytes, dated at the last commit.
+# - cmake --install, then cpack, then the target uninstall: the prefix is empty again.
+# Exit 77 when dpkg-deb or dpkg-shlibdeps is missing, unless CI=true.
+set -euo pipefail
+source=$(cd "${1:?usage: fresh_trees_test.sh SOURCE_DIR}" && pwd)
+source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
+require_tools dpkg-deb dpkg-shlibdeps
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+unset SOURCE_DATE_EPOCH
+
+debs=()
+for tree in one a-second-tree; do
+  cmake -S "$source" -B "$work/$tree" -DBUILD_TESTING=OFF >/dev/null
+  cmake --build "$work/$tree" -j "$(nproc)" >/dev/null
+  if [[ $tree == one ]]; then cmake --install "$work/one" --prefix "$work/prefix" >/dev/null; fi
+  (cd "$work/$tree" && cpack -G DEB >/dev/null)
+  debs+=("$(ls "$work/$tree"/vga-driver-tools_*.deb)")
+done
+if ! cmp "${debs[@]}"; then
+  echo "FAIL: two builds of the same source give different packages"
+  exit 1
+fi
+
+# The package made after the install must not have made the install forgotten.
+cmake --build "$work/one" --target uninstall >/dev/null
+left=$(find "$work/prefix" ! -type d)
+if [[ -n $left ]]; then
+  echo "FAIL: uninstall left behind:"
+  echo "$left"
+  exit 1
+fi
+
+if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
+  listing=$(dpkg-deb --fsys-tarfile "${debs[0]}" | tar -tv --full-time)
+  others=$(grep -v " $(date -d "@$epoch" '+%Y-%m-%d %H:%M:%S') " <<<"$listing" || true)
+  if [[ -n $others ]]; then
+    echo "FAIL: files not dated at the last commit ($(date -d "@$epoch")):"
+    echo "$others"
+    exit 1
+  fi
+  dpkg-deb -x "${debs[0]}" "$work/root"
+  stamp=$(LC_ALL=C date -u -d "@$epoch" '+%a, %d %b %Y %H:%M:%S +0000')
+  if ! zcat "$work/root/usr/share/doc/vga-driver-tools/changelog.gz" | grep -qF -- "  $stamp"; then
+    echo "FAIL: the changelog is not dated $stamp:"
+    zcat "$work/root/usr/share/doc/vga-driver-tools/changelog.gz"
+    exit 1
+  fi
+fi
+echo "fresh trees: two packages of the same $(wc -c < "${debs[0]}") bytes, dated at the last commit; uninstall removed the install"
