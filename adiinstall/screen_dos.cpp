@@ -276,6 +276,11 @@ void screenWrite(const char* text, std::size_t length) {
   endWrite();
 }
 
+std::uint8_t screenColumn() {
+  beginWrite();
+  return column;
+}
+
 void screenEraseBack() {
   beginWrite();
   if (column > 0) {

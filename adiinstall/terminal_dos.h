@@ -26,6 +26,8 @@ void screenSetColor(std::uint8_t color);
 void screenWrite(const char* text, std::size_t length);
 // Clears the cell before the cursor and moves the cursor there, across line starts too.
 void screenEraseBack();
+// The cursor's column.
+std::uint8_t screenColumn();
 
 // Keyboard input (keyboard_dos.cpp).
 // The next character of the keyboard line, edited and echoed until Enter; "\n" ends it.
