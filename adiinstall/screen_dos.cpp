@@ -11,10 +11,12 @@ namespace {
 
 constexpr char kTab = 9;
 constexpr char kBell = 7;
+constexpr std::uint8_t kNormalForeground = 7;  // light grey
 
 std::uint8_t videoPage = 0;
 int currentColor = -1;  // -1 until the program sets one: characters take the cell's colour
 
+bool textMode = false;  // the modes whose cells hold a character and an attribute
 bool directVideo = false;
 bool shadowBuffer = false;  // the multitasker wants to hear of each change (int 10h AH=FFh)
 std::uint16_t videoSegment = 0;
@@ -69,8 +71,10 @@ void writeCell(std::uint8_t r, std::uint8_t c, std::uint16_t cell) {
 }
 
 // Moves to the start of the next line. At the bottom the screen scrolls up by one line, and the
-// new line takes the attribute of the cell at the cursor, so that the background carries on
-// (the BIOS teletype call may fill it with grey on black instead).
+// new line takes the background of the line above it, so that the background carries on (the
+// BIOS teletype call may fill it with grey on black instead), in text modes with the normal
+// foreground: the cursor shows in that colour there, and in mode 7 any other foreground can
+// show as an underline.
 void newLine() {
   column = 0;
   if (row < lastRow) {
@@ -78,6 +82,7 @@ void newLine() {
     return;
   }
   std::uint8_t attribute = static_cast<std::uint8_t>(readCell(row, column) >> 8);
+  if (textMode) attribute = static_cast<std::uint8_t>((attribute & 0xF0) | kNormalForeground);
   if (directVideo) {
     // The rows move up in one string move, and the last row is filled in one string store.
     std::uint32_t from = cellOffset(1, 0);
@@ -198,6 +203,7 @@ void screenStart() {
   if (lastRow == 0) lastRow = 24;
   if (columns == 0) columns = static_cast<std::uint8_t>(registers.ax >> 8);
 
+  textMode = mode <= 3 || mode == 7;
   if (mode <= 3) {
     videoSegment = 0xB800;
   } else if (mode == 7) {

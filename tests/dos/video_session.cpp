@@ -1,7 +1,8 @@
 // A typed dialogue of ADIINST in each video mode it may find: 80 x 25, 40 x 25, 80 x 50, the
 // monochrome mode 7, and a graphics mode left by another program. In the text modes the screen
 // memory is checked afterwards (VIDEO.COM dumps the active page with its size): colours, the
-// background kept everywhere through scrolling, wrapped lines, Backspace across a wrapped line.
+// background kept everywhere through scrolling, the normal colour on the lines scrolled in,
+// wrapped lines, Backspace across a wrapped line.
 // Under SHADOW.COM, which plays a multitasker's shadow buffer, the program must write into the
 // buffer and report its changes: the buffer and the real screen must both show the dialogue.
 // In the graphics mode (320 x 200 in 4 colours, whose pixels lie at B800h) the program must draw
@@ -140,6 +141,15 @@ SessionCase videoCase(const VideoCase& c) {
     if (last >= 0 && last != screen.rows - 3) {
       result.fail("the last line ends on row " + std::to_string(last + 1) + " of " +
                   std::to_string(screen.rows));
+    }
+    // The rows scrolled in after that line, in colour 15, take the background and the normal
+    // colour 7: no stray colour under the cursor, no underline in mode 7.
+    for (int at = (screen.rows - 2) * screen.columns; at < screen.rows * screen.columns; ++at) {
+      if (screen.attributes[at] == 0x17) continue;
+      result.fail("row " + std::to_string(at / screen.columns + 1) + ", column " +
+                  std::to_string(at % screen.columns + 1) + " scrolled in with attribute " +
+                  std::to_string(screen.attributes[at]) + ", expected 23 (grey on blue)");
+      break;
     }
     if (c.shadow) {
       result.expectBytes("the shadow buffer against the screen", readFile(folderPath + "/SHADOW.BIN"),
