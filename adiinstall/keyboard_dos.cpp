@@ -57,6 +57,7 @@ std::uint16_t waitForKey() {
 // Waits for the next key. Returns false when it is a break key, or a break came while waiting.
 bool readKey(std::uint16_t* key) {
   if (breakKeyPressed) return false;
+  screenShowCursor();
   *key = waitForKey();
   if (breakKeyPressed || isBreakKey(*key)) {
     breakKeyPressed = 1;
@@ -99,26 +100,26 @@ void eraseLastCharacter() {
 }
 
 // F2 and F4 take the next key as the character to look for in the template, from the
-// character after the template position on. Returns false when that character is not there,
-// or the key is an extended key (which is then used up); *found is its position.
-bool findInTemplate(std::uint16_t key, std::uint16_t* found) {
-  if (isExtendedKey(key)) return false;
-  char c = static_cast<char>(key & 0xFF);
+// character after the template position on. Returns its position, or 0 when it is not there or
+// the key is an extended key (which is then used up).
+std::uint16_t findInTemplate(std::uint16_t key) {
+  if (isExtendedKey(key)) return 0;
   for (std::uint16_t at = templatePosition + 1; at < templateLength; ++at) {
-    if (templateText[at] == c) {
-      *found = at;
-      return true;
-    }
+    if (templateText[at] == static_cast<char>(key & 0xFF)) return at;
   }
-  return false;
+  return 0;
+}
+
+void keepLineAsTemplate() {
+  for (std::uint16_t i = 0; i < lineLength; ++i) templateText[i] = lineText[i];
+  templateLength = lineLength;
 }
 
 // F5: the line typed so far becomes the template, marked "@" where it ends, and the line is
 // begun again on the next screen line, below the column where it began.
 void restartWithLineAsTemplate() {
   screenWrite("@\n", 2);
-  for (std::uint16_t i = 0; i < lineLength; ++i) templateText[i] = lineText[i];
-  templateLength = lineLength;
+  keepLineAsTemplate();
   lineLength = 0;
   templatePosition = 0;
   insertMode = false;
@@ -146,14 +147,14 @@ bool editWithExtendedKey(std::uint8_t scan) {
       break;
     case kF2Scan:
       if (!readKey(&key)) return false;
-      if (findInTemplate(key, &found)) {
-        while (templatePosition < found && copyFromTemplate()) {
-        }
+      found = findInTemplate(key);
+      while (templatePosition < found && copyFromTemplate()) {
       }
       break;
     case kF4Scan:
       if (!readKey(&key)) return false;
-      if (findInTemplate(key, &found)) templatePosition = found;
+      found = findInTemplate(key);
+      if (found != 0) templatePosition = found;
       break;
     case kF5Scan:
       restartWithLineAsTemplate();
@@ -183,8 +184,7 @@ bool editKeyboardLine() {
       if (!editWithExtendedKey(static_cast<std::uint8_t>(key >> 8))) return false;
     } else if (c == kEnter) {
       screenWrite("\n", 1);
-      for (std::uint16_t i = 0; i < lineLength; ++i) templateText[i] = lineText[i];
-      templateLength = lineLength;
+      keepLineAsTemplate();
       lineComplete = true;
       return true;
     } else if (c == kBackspace) {
