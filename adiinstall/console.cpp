@@ -69,7 +69,7 @@ std::size_t readInputLine(char* answer) {
     checkBreak();
     int c = terminalReadChar();
     if (c == kTerminalBreak) interruptStop("^C\n");
-    if (c == kTerminalEndOfInput) {
+    if (c == platform::kEndOfInput) {
       if (!sawAny) interruptStop("\n");
       break;  // a last line without a line end is still an answer
     }

@@ -17,7 +17,7 @@ namespace adiinstall {
 
 // Program-wide state. Set once by the stage that owns it, read by the stages after it.
 char driverName[kInputLineLength + 1];  // set by selectDriverFile; saving reopens this name
-int driverFile = kNoFile;                // open from selectDriverFile to the end of the program
+FileHandle driverFile = kNoFile;         // open from selectDriverFile to the end of the program
 DriverImage driverImage;                 // filled by loadDriverImage, edited by the stages
 std::uint16_t layoutTag;                 // kMultiModeTag or kSingleModeTag after checkLayoutTag
 TableOffsets tableOffsets;               // computed once by locateTables

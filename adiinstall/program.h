@@ -4,13 +4,14 @@
 #include <cstdint>
 
 #include "image/driver_image.h"
+#include "image/file_access.h"
 
 namespace adiinstall {
 
 constexpr std::size_t kInputLineLength = 80;
 
 extern char driverName[kInputLineLength + 1];  // the name the driver file was opened under
-extern int driverFile;                          // file handle, kNoFile while closed
+extern FileHandle driverFile;                   // file handle, kNoFile while closed
 extern DriverImage driverImage;
 extern std::uint16_t layoutTag;
 extern TableOffsets tableOffsets;

@@ -1,6 +1,8 @@
 # The files of adiinstall: the core, which holds every behaviour and builds for every target,
-# and each target's seam implementations and entry point. The host build, the DOS build and the
-# freestanding check all take their lists from here.
+# and each target's seam implementations, one folder a target (hosted/ is what the targets that
+# run beside other programs share). The entry point main.cpp serves every target. The host
+# build, the DOS build, the Windows build and the freestanding check all take their lists from
+# here.
 set(adiinstall_core_sources
   program.cpp
   console.cpp
@@ -13,19 +15,22 @@ set(adiinstall_core_sources
   stages/configuration_colors.cpp
   resident/resident_update.cpp
 )
-set(adiinstall_posix_sources
+set(adiinstall_hosted_sources
   main.cpp
-  terminal_posix.cpp
-  image/file_access_posix.cpp
-  resident/real_memory_posix.cpp
+  hosted/file_access_hosted.cpp
+  hosted/real_memory_hosted.cpp
+)
+set(adiinstall_posix_sources
+  ${adiinstall_hosted_sources}
+  posix/terminal_posix.cpp
 )
 set(adiinstall_dos_sources
   main.cpp
-  terminal_dos.cpp
-  screen_dos.cpp
-  keyboard_dos.cpp
-  image/file_access_dos.cpp
-  resident/real_memory_dos.cpp
+  dos/terminal_dos.cpp
+  dos/screen_dos.cpp
+  dos/keyboard_dos.cpp
+  dos/file_access_dos.cpp
+  dos/real_memory_dos.cpp
 )
 foreach(list adiinstall_core_sources adiinstall_posix_sources adiinstall_dos_sources)
   list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

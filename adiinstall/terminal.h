@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "results.h"
+
 namespace adiinstall {
 
-// Values of terminalReadChar besides the characters 0 to 255.
-constexpr int kTerminalEndOfInput = -1;  // no answer can come any more
-constexpr int kTerminalBreak = -2;       // the break key was pressed while waiting
+// Values of terminalReadChar besides the characters 0 to 255: platform::kEndOfInput when no
+// answer can come any more, and this one.
+constexpr int kTerminalBreak = -3;  // the break key was pressed while waiting
 
 // Prepares the console before the first output (break handling, colour support).
 void terminalStart();

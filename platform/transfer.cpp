@@ -5,7 +5,7 @@
 
 namespace platform {
 
-std::int32_t readFile(int handle, std::uint8_t* buffer, std::size_t count) {
+std::int32_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
   std::size_t total = 0;
   while (total < count) {
     std::int32_t got = target::readSome(handle, buffer + total, count - total);
@@ -16,7 +16,7 @@ std::int32_t readFile(int handle, std::uint8_t* buffer, std::size_t count) {
   return static_cast<std::int32_t>(total);
 }
 
-std::int32_t writeFile(int handle, const std::uint8_t* buffer, std::size_t count) {
+std::int32_t writeFile(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
   std::size_t total = 0;
   while (total < count) {
     std::int32_t put = target::writeSome(handle, buffer + total, count - total);

@@ -62,18 +62,18 @@ void writeUpperCased(const char* name) {
 // Opens the name itself when it has an extension, else the names with the trial extensions in
 // turn; a name that does not fit the platform's limits is not tried at all. *reported is left at
 // the name that opened, and at the name with an extension that did not open.
-int openImage(const char* name, const TgaNameParts& parts, bool fitsLimits,
+FileHandle openImage(const char* name, const TgaNameParts& parts, bool fitsLimits,
               const char** reported) {
   *reported = name;
-  if (parts.extensionLength != 0) return fitsLimits ? platformOpenImage(name) : kNoImageFile;
-  if (!fitsLimits) return kNoImageFile;
+  if (parts.extensionLength != 0) return fitsLimits ? platformOpenImage(name) : kNoFile;
+  if (!fitsLimits) return kNoFile;
   *reported = candidateName;
   for (const char* extension : kTrialExtensions) {
     buildCandidateName(name, parts, extension, candidateName);
-    int handle = platformOpenImage(candidateName);
-    if (handle != kNoImageFile) return handle;
+    FileHandle handle = platformOpenImage(candidateName);
+    if (handle != kNoFile) return handle;
   }
-  return kNoImageFile;
+  return kNoFile;
 }
 
 }  // namespace
@@ -94,8 +94,8 @@ int runTgaInfo(const char* argument) {
   bool fitsLimits = nameLength <= rules.nameLimit && parts.directoryLength <= rules.directoryLimit;
 
   const char* reportedName;
-  int handle = openImage(name, parts, fitsLimits, &reportedName);
-  if (handle == kNoImageFile) {
+  FileHandle handle = openImage(name, parts, fitsLimits, &reportedName);
+  if (handle == kNoFile) {
     if (parts.extensionLength != 0) {
       writeText("Error: cannot open file ");
       writeUpperCased(reportedName);

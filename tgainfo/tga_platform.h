@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "results.h"
+
 namespace tgainfo {
 
-// Value of platformReadChar besides the characters 0 to 255.
-constexpr int kEndOfInput = -1;
-
-// Value of platformOpenImage when no file could be opened.
-constexpr int kNoImageFile = -1;
+using platform::FileHandle;
+using platform::kEndOfInput;  // platformReadChar: no character can come any more
+using platform::kNoFile;      // platformOpenImage: no file could be opened
 
 // Lengths in characters, none counting the terminating zero. A name longer than nameLimit, or one
 // whose directory part is longer than directoryLimit, names no file the target can open: it is
@@ -36,15 +36,15 @@ int platformReadChar();
 
 // Opens an existing plain file by name for reading only, positioned at its start. The name is
 // as the user wrote it; how its letter case is matched is the target's rule. Directory
-// separators may be "\" or "/". Returns a handle of 0 or more, or kNoImageFile.
-int platformOpenImage(const char* name);
+// separators may be "\" or "/". Returns a handle of 0 or more, or kNoFile.
+FileHandle platformOpenImage(const char* name);
 
 // Reads up to count bytes (count > 0); fewer only at the end of the file. Returns the number
 // read, 0 at the end of the file, or -1 on a read error.
-std::int32_t platformReadImage(int handle, std::uint8_t* buffer, std::size_t count);
+std::int32_t platformReadImage(FileHandle handle, std::uint8_t* buffer, std::size_t count);
 
 // Closes a handle that platformOpenImage returned.
-void platformCloseImage(int handle);
+void platformCloseImage(FileHandle handle);
 
 // Ends the program with this exit code.
 [[noreturn]] void platformExit(int exitCode);

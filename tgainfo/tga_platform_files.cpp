@@ -5,8 +5,6 @@
 
 namespace tgainfo {
 
-static_assert(kNoImageFile == platform::kNoFile, "a handle that failed reads alike on every level");
-
 bool platformWrite(const char* text, std::size_t length) {
   return platform::writeOutput(text, length);
 }
@@ -14,17 +12,15 @@ bool platformWrite(const char* text, std::size_t length) {
 int platformReadChar() {
   for (;;) {
     int character = platform::readInput();
-    if (character != platform::kInputInterrupted) {
-      return character == platform::kEndOfInput ? kEndOfInput : character;
-    }
+    if (character != platform::kInputInterrupted) return character;
   }
 }
 
-std::int32_t platformReadImage(int handle, std::uint8_t* buffer, std::size_t count) {
+std::int32_t platformReadImage(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
   return platform::readFile(handle, buffer, count);
 }
 
-void platformCloseImage(int handle) { platform::closeFile(handle); }
+void platformCloseImage(FileHandle handle) { platform::closeFile(handle); }
 
 void platformExit(int exitCode) { platform::exitProgram(exitCode); }
 

@@ -21,7 +21,7 @@ bool refill(TgaStream* stream) {
 
 }  // namespace
 
-void attachStream(TgaStream* stream, int handle) {
+void attachStream(TgaStream* stream, FileHandle handle) {
   stream->handle = handle;
   stream->filled = 0;
   stream->position = 0;

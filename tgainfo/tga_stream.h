@@ -5,12 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "results.h"
+
 namespace tgainfo {
+
+using platform::FileHandle;
 
 constexpr std::size_t kStreamBufferSize = 512;
 
 struct TgaStream {
-  int handle;
+  FileHandle handle;
   std::size_t filled;    // bytes in buffer from the last transfer
   std::size_t position;  // next byte of buffer to deliver
   bool exhausted;        // the file reported its end or a read error
@@ -18,7 +22,7 @@ struct TgaStream {
 };
 
 // Gives the opened file its buffer; nothing is read yet.
-void attachStream(TgaStream* stream, int handle);
+void attachStream(TgaStream* stream, FileHandle handle);
 
 // Delivers the next width bytes of the file into item. Returns false when fewer than width bytes
 // remain; the bytes that did remain are consumed.

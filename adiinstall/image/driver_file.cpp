@@ -26,7 +26,7 @@ void cutOpenName(const char* name, char* openName) {
   openName[length] = '\0';
 }
 
-int openUnderName(const char* name) {
+FileHandle openUnderName(const char* name) {
   char openName[kOpenNameLength + 1];
   cutOpenName(name, openName);
   return fileOpenExisting(openName);
@@ -95,7 +95,7 @@ void selectDriverFile() {
     }
   }
   if (driverFile >= 0) return;
-  int failure = driverFile;
+  FileHandle failure = driverFile;
   driverFile = kNoFile;
   if (failure == kFileInUse) {
     stopNamingFile(given, givenLength, " is in use by another program.", nullptr);

@@ -6,6 +6,9 @@
 #include "system.h"
 #include "target.h"
 
+// The command tail: a length byte, then up to 127 characters ended by CR (placed by com.ld).
+extern "C" const unsigned char pspCommandTail[128];
+
 namespace platform {
 namespace {
 
@@ -58,11 +61,12 @@ bool isConsole(std::uint16_t handle, std::uint16_t consoleFlag) {
   return (information & kDeviceFlag) != 0 && (information & consoleFlag) != 0;
 }
 
-int openExistingFile(const char* name, FileAccess access) {
+FileHandle openExistingFile(const char* name, FileAccess access) {
   if (name[0] == '\0') return kNoFile;
   InterruptRegisters open{};
-  // Compatibility sharing, reading only or reading and writing.
-  open.ax = access == FileAccess::readWrite ? 0x3D02 : 0x3D00;
+  // Compatibility sharing, reading only or reading and writing: one program runs at a time, so
+  // a held file needs nothing more.
+  open.ax = access == FileAccess::readOnly ? 0x3D00 : 0x3D02;
   open.dx = segmentOffset(name);
   callInterrupt<0x21>(open);
   if (open.carry) return kNoFile;
@@ -76,20 +80,20 @@ int openExistingFile(const char* name, FileAccess access) {
 
 namespace target {
 
-std::int32_t readSome(int handle, std::uint8_t* buffer, std::size_t count) {
+std::int32_t readSome(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
   return transfer(0x3F, static_cast<std::uint16_t>(handle), buffer,
                   count > kLargestTransfer ? kLargestTransfer : count);
 }
 
 // Never asked for nothing, which would cut the file at the position.
-std::int32_t writeSome(int handle, const std::uint8_t* buffer, std::size_t count) {
+std::int32_t writeSome(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
   return transfer(0x40, static_cast<std::uint16_t>(handle), buffer,
                   count > kLargestTransfer ? kLargestTransfer : count);
 }
 
 // Commits the file to the disk (DOS 3.3 and later; earlier versions refuse the call, and
 // closing the file at the end of the program writes it out, so a refusal is no failure).
-bool commitFile(int handle) {
+bool commitFile(FileHandle handle) {
   InterruptRegisters commit{};
   commit.ax = 0x6800;
   commit.bx = static_cast<std::uint16_t>(handle);
@@ -99,7 +103,7 @@ bool commitFile(int handle) {
 
 }  // namespace target
 
-void closeFile(int handle) { closeHandle(static_cast<std::uint16_t>(handle)); }
+void closeFile(FileHandle handle) { closeHandle(static_cast<std::uint16_t>(handle)); }
 
 bool writeOutput(const char* text, std::size_t length) {
   char block[130];
@@ -133,6 +137,22 @@ int readInput() {
     return kEndOfInput;
   }
   return byte;
+}
+
+// The first word of the command tail in the program segment prefix; main's arguments are unused.
+const char* firstArgument(int, char**) {
+  static char firstWord[128];
+  unsigned length = pspCommandTail[0] < 127 ? pspCommandTail[0] : 127;
+  const unsigned char* tail = pspCommandTail + 1;
+  auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t'; };
+  unsigned at = 0;
+  while (at < length && isBlank(tail[at])) ++at;
+  unsigned used = 0;
+  while (at < length && !isBlank(tail[at]) && tail[at] != '\r') {
+    firstWord[used++] = static_cast<char>(tail[at++]);
+  }
+  firstWord[used] = '\0';
+  return used == 0 ? nullptr : firstWord;
 }
 
 void exitProgram(int exitCode) {

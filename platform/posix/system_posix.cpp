@@ -2,8 +2,10 @@
 // does not open as written is tried upper-cased, then matched, part by part, against the folder
 // entries without regard to letter case. Standard input is read in blocks; text written to a
 // terminal shows control characters in caret notation.
+#include "hosted.h"
 #include "system.h"
 #include "target.h"
+#include "hosted/inert_text.h"
 #include "posix/control_output.h"
 
 #include <cerrno>
@@ -15,6 +17,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,9 +92,11 @@ bool resolveIgnoringCase(const char* name, char* path) {
 }
 
 // Only a plain file is opened; non-blocking, so that a FIFO or device named by mistake cannot
-// hold the program up before it is refused.
-int openPlainFile(const char* path, FileAccess access) {
-  int mode = access == FileAccess::readWrite ? O_RDWR : O_RDONLY;
+// hold the program up before it is refused. A held file is locked with an advisory lock that
+// other runs of the programs respect; a file system without such locks leaves the file usable,
+// and only a lock held elsewhere refuses it.
+FileHandle openPlainFile(const char* path, FileAccess access) {
+  int mode = access == FileAccess::readOnly ? O_RDONLY : O_RDWR;
   int handle = open(path, mode | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (handle < 0) return kNoFile;
   struct stat status;
@@ -100,11 +105,16 @@ int openPlainFile(const char* path, FileAccess access) {
     return kNoFile;
   }
   fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
+  if (access == FileAccess::readWriteHeld && flock(handle, LOCK_EX | LOCK_NB) != 0 &&
+      errno == EWOULDBLOCK) {
+    close(handle);
+    return kFileInUse;
+  }
   return handle;
 }
 
 // Writes every byte, without committing them (standard output is no file to keep).
-bool writeAll(int handle, const std::uint8_t* bytes, std::size_t count) {
+bool writeAll(FileHandle handle, const std::uint8_t* bytes, std::size_t count) {
   while (count > 0) {
     std::int32_t put = target::writeSome(handle, bytes, count);
     if (put <= 0) return false;
@@ -116,10 +126,10 @@ bool writeAll(int handle, const std::uint8_t* bytes, std::size_t count) {
 
 }  // namespace
 
-int openExistingFile(const char* name, FileAccess access) {
+FileHandle openExistingFile(const char* name, FileAccess access) {
   std::size_t length = std::strlen(name);
   if (length == 0 || length >= kPathRoom) return kNoFile;
-  int handle = openPlainFile(name, access);
+  FileHandle handle = openPlainFile(name, access);
   if (handle != kNoFile) return handle;
   char path[kPathRoom];
   bool changed = false;
@@ -138,55 +148,66 @@ int openExistingFile(const char* name, FileAccess access) {
 
 namespace target {
 
-std::int32_t readSome(int handle, std::uint8_t* buffer, std::size_t count) {
+std::int32_t readSome(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
   for (;;) {
-    ssize_t got = read(handle, buffer, count);
+    ssize_t got = read(static_cast<int>(handle), buffer, count);
     if (got < 0 && errno == EINTR) continue;
     return got < 0 ? -1 : static_cast<std::int32_t>(got);
   }
 }
 
-std::int32_t writeSome(int handle, const std::uint8_t* buffer, std::size_t count) {
+std::int32_t writeSome(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
   for (;;) {
-    ssize_t put = write(handle, buffer, count);
+    ssize_t put = write(static_cast<int>(handle), buffer, count);
     if (put < 0 && errno == EINTR) continue;
     return put < 0 ? -1 : static_cast<std::int32_t>(put);
   }
 }
 
-bool commitFile(int handle) { return fsync(handle) == 0; }
+bool commitFile(FileHandle handle) { return fsync(static_cast<int>(handle)) == 0; }
 
 }  // namespace target
 
-void closeFile(int handle) { close(handle); }
+void closeFile(FileHandle handle) { close(static_cast<int>(handle)); }
+
+bool readFileIdentity(FileHandle handle, FileIdentity* identity) {
+  struct stat status;
+  if (fstat(static_cast<int>(handle), &status) != 0) return false;
+  identity->volume = static_cast<std::uint64_t>(status.st_dev);
+  identity->file = static_cast<std::uint64_t>(status.st_ino);
+  identity->size = static_cast<std::uint64_t>(status.st_size);
+  return true;
+}
+
+std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
+                        std::size_t count) {
+  std::size_t total = 0;
+  while (total < count) {
+    ssize_t got = pread(static_cast<int>(handle), buffer + total, count - total,
+                        static_cast<off_t>(offset + total));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    total += static_cast<std::size_t>(got);
+  }
+  return static_cast<std::int32_t>(total);
+}
+
+bool rewindFile(FileHandle handle) { return lseek(static_cast<int>(handle), 0, SEEK_SET) == 0; }
+
+const char* firstArgument(int argc, char** argv) { return argc > 1 ? argv[1] : nullptr; }
 
 bool writeControl(const char* bytes, std::size_t length) {
   return writeAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
 // On a terminal, a control character in a text (a name the user typed, for instance) would act
-// on the terminal: ESC could set its title or colours. It is shown as the terminal itself echoes
-// control keys: ESC as "^[", DEL as "^?". Other output goes out byte for byte.
+// on the terminal: ESC could set its title or colours. Other output goes out byte for byte.
 bool writeOutput(const char* text, std::size_t length) {
   static int toTerminal = -1;
   if (toTerminal < 0) toTerminal = isatty(STDOUT_FILENO) == 1 ? 1 : 0;
   if (toTerminal == 0) return writeControl(text, length);
-  char shown[512];
-  std::size_t used = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (used + 2 > sizeof shown) {
-      if (!writeControl(shown, used)) return false;
-      used = 0;
-    }
-    if ((c < 32 && c != '\n') || c == 127) {
-      shown[used++] = '^';
-      shown[used++] = static_cast<char>(c ^ 0x40);
-    } else {
-      shown[used++] = static_cast<char>(c);
-    }
-  }
-  return writeControl(shown, used);
+  return writeInert(text, length, writeControl);
 }
 
 namespace {

@@ -46,20 +46,20 @@ int platformReadChar() {
   return static_cast<unsigned char>(platform.input[platform.inputPosition++]);
 }
 
-int platformOpenImage(const char* name) {
+FileHandle platformOpenImage(const char* name) {
   std::string upper = name;
   for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   auto file = platform.files.find(upper);
   if (file == platform.files.end()) {
     platform.log.push_back("open " + std::string(name) + " failed");
-    return kNoImageFile;
+    return kNoFile;
   }
   platform.log.push_back("open " + std::string(name));
   fake::openFiles.push_back({&file->second, 0});
   return static_cast<int>(fake::openFiles.size() - 1);
 }
 
-std::int32_t platformReadImage(int handle, std::uint8_t* buffer, std::size_t count) {
+std::int32_t platformReadImage(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
   fake::OpenFile& file = fake::openFiles.at(static_cast<std::size_t>(handle));
   std::size_t available = file.bytes->size() - file.position;
   std::size_t got = std::min(count, available);
@@ -74,7 +74,7 @@ std::int32_t platformReadImage(int handle, std::uint8_t* buffer, std::size_t cou
   return static_cast<std::int32_t>(got);
 }
 
-void platformCloseImage(int handle) {
+void platformCloseImage(FileHandle handle) {
   fake::openFiles.at(static_cast<std::size_t>(handle)).bytes = nullptr;
   platform.log.push_back("close");
 }

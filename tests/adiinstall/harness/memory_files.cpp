@@ -29,7 +29,7 @@ std::vector<std::string> reopenLog;
 FileFaults faults;
 long bytesWritten = 0;
 
-Handle* handleFor(int handle) {
+Handle* handleFor(adiinstall::FileHandle handle) {
   if (handle < 0 || static_cast<std::size_t>(handle) >= handles.size()) return nullptr;
   return handles[handle].open ? &handles[handle] : nullptr;
 }
@@ -72,7 +72,7 @@ namespace adiinstall {
 
 using namespace harness;
 
-int fileOpenExisting(const char* name) {
+FileHandle fileOpenExisting(const char* name) {
   openLog.push_back(name);
   auto found = files.find(name);
   if (found == files.end() || found->second.readOnly) return kNoFile;
@@ -82,14 +82,14 @@ int fileOpenExisting(const char* name) {
   return static_cast<int>(handles.size() - 1);
 }
 
-int fileReopen(const char* name) {
+FileHandle fileReopen(const char* name) {
   reopenLog.push_back(name);
   if (faults.failReopen || openedBefore.count(name) == 0) return kNoFile;
   handles.push_back(Handle{name, 0, true});
   return static_cast<int>(handles.size() - 1);
 }
 
-std::int32_t fileRead(int handle, std::uint8_t* buffer, std::size_t count) {
+std::int32_t fileRead(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
   Handle* h = handleFor(handle);
   if (h == nullptr || faults.failRead) return -1;
   const std::vector<std::uint8_t>& bytes = files[h->name].bytes;
@@ -100,7 +100,7 @@ std::int32_t fileRead(int handle, std::uint8_t* buffer, std::size_t count) {
   return static_cast<std::int32_t>(n);
 }
 
-std::int32_t fileWrite(int handle, const std::uint8_t* buffer, std::size_t count) {
+std::int32_t fileWrite(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
   Handle* h = handleFor(handle);
   if (h == nullptr) return -1;
   std::size_t n = count;
@@ -119,7 +119,7 @@ std::int32_t fileWrite(int handle, const std::uint8_t* buffer, std::size_t count
   return static_cast<std::int32_t>(n);
 }
 
-void fileClose(int handle) {
+void fileClose(FileHandle handle) {
   Handle* h = handleFor(handle);
   if (h != nullptr) h->open = false;
 }

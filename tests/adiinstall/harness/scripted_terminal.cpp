@@ -98,7 +98,7 @@ int terminalReadChar() {
   if (breakPressed || countAccess()) return kTerminalBreak;
   if (scriptPosition >= script.size()) {
     if (++readsAfterEnd > kReadsAfterEndAllowed) leaveRun(kAskedForever);
-    return kTerminalEndOfInput;
+    return platform::kEndOfInput;
   }
   char c = script[scriptPosition++];
   record(c);  // the console echoes what is typed in the colour in effect

@@ -19,11 +19,11 @@ TgaNameRules platformNameRules() {
   return TgaNameRules{kPathRoom - 1, kPathRoom - 1, kPathRoom - 1};
 }
 
-int platformOpenImage(const char* name) {
+FileHandle platformOpenImage(const char* name) {
   char path[kPathRoom];
   std::size_t length = 0;
   for (; name[length] != '\0'; ++length) {
-    if (length + 1 == kPathRoom) return kNoImageFile;
+    if (length + 1 == kPathRoom) return kNoFile;
     path[length] = name[length] == '\\' ? '/' : name[length];
   }
   path[length] = '\0';

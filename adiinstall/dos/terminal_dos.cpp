@@ -116,7 +116,7 @@ int terminalReadChar() {
   if (breakKeyPressed) return kTerminalBreak;
   if (keyboardInput) return readKeyboardCharacter();
   int c = platform::readInput();
-  return c < 0 ? kTerminalEndOfInput : c;
+  return c < 0 ? platform::kEndOfInput : c;
 }
 
 bool terminalBreakRequested() {

@@ -1,7 +1,7 @@
-// Real-mode memory on a host without it: no interrupt vector table and no conventional memory
+// Real-mode memory on a host that runs beside other programs (POSIX, Windows): no interrupt vector table and no conventional memory
 // shared with a resident driver. Every word reads as 0, which matches no layout tag, so the
 // resident update finds no driver; writes go nowhere.
-#include "real_memory.h"
+#include "resident/real_memory.h"
 
 namespace adiinstall {
 

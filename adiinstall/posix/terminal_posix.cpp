@@ -144,7 +144,7 @@ int terminalReadChar() {
       if (breakRequested) return kTerminalBreak;
       continue;
     }
-    return c == platform::kEndOfInput ? kTerminalEndOfInput : c;
+    return c;
   }
 }
 

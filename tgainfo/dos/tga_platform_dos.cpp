@@ -8,11 +8,11 @@ namespace tgainfo {
 
 TgaNameRules platformNameRules() { return TgaNameRules{79, 65, 8}; }
 
-int platformOpenImage(const char* name) {
+FileHandle platformOpenImage(const char* name) {
   char dosName[128];
   std::size_t length = 0;
   for (; name[length] != '\0'; ++length) {
-    if (length + 1 == sizeof dosName) return kNoImageFile;
+    if (length + 1 == sizeof dosName) return kNoFile;
     char c = name[length];
     dosName[length] = c == '/' ? '\\' : (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   }

@@ -2,7 +2,7 @@
 // 16-bit: a word is read as two bytes, so one at offset FFFFh takes its high byte from offset 0
 // of the same segment, as the 16-bit arithmetic of the caller expects.
 #include "dos_services.h"
-#include "real_memory.h"
+#include "resident/real_memory.h"
 
 namespace adiinstall {
 
