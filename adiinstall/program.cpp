@@ -23,9 +23,7 @@ std::uint16_t layoutTag;                 // kMultiModeTag or kSingleModeTag afte
 TableOffsets tableOffsets;               // computed once by locateTables
 std::int16_t colorCount;                 // set by editScreenColors for the resident update
 
-namespace {
-
-void clearState() {
+void resetProgramState() {
   driverName[0] = '\0';
   driverFile = kNoFile;
   driverImage = DriverImage{};
@@ -33,6 +31,8 @@ void clearState() {
   tableOffsets = TableOffsets{};
   colorCount = 0;
 }
+
+namespace {
 
 void showBanner() {
   writeLine();
@@ -48,7 +48,6 @@ void showBanner() {
 }  // namespace
 
 int runInstallation() {
-  clearState();
   terminalStart();
   showBanner();
   selectDriverFile();

@@ -17,8 +17,14 @@ extern std::uint16_t layoutTag;
 extern TableOffsets tableOffsets;
 extern std::int16_t colorCount;  // colour bytes that a single-mode resident update copies
 
-// Runs the whole installation once, from the banner to the resident update; returns exit code 0
-// or does not return (a fatal stop or a break request ends the program).
+// Runs the whole installation once, from the banner to the resident update, on the program-wide
+// state as the program starts with it (the image all zero); returns exit code 0 or does not
+// return (a fatal stop or a break request ends the program).
 int runInstallation();
+
+// Puts the program-wide state back as the program starts with it, for a further run in the same
+// process (the tests run the sequence many times). A program's first run needs no reset: its
+// zero-filled data starts cleared, once.
+void resetProgramState();
 
 }  // namespace adiinstall

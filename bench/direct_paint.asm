@@ -1,7 +1,8 @@
 ; DIRECT: the reference for the paint benchmark. Writes the text of PAINT.TXT (CR LF lines) into
-; the 80 x 25 colour text screen at B800h the plain way: each character over the cell's own
-; background, CR and LF handled, the screen scrolled by moving its memory, the cursor moved once
-; at the end.
+; the 80 x 25 colour text screen at B800h the plain fast way: each character in grey over the
+; cell's own background through a running cell pointer, CR and LF handled, the screen scrolled by
+; moving its memory in double words, the cursor moved once at the end.
+; DIRECT N reads the text the same way and paints nothing: the reference's own work.
         cpu     386
         org     100h
 
@@ -18,69 +19,73 @@
         mov     [length], ax
         mov     ah, 3Eh
         int     21h
+        cmp     byte [82h], 'N'
+        je      .done
 
         mov     ah, 03h
         xor     bh, bh
-        int     10h
-        mov     [row], dh
-        mov     [column], dl
+        int     10h                     ; DH, DL: the cursor's row and column
         mov     ax, 0B800h
         mov     es, ax
+        call    cellAddress
         mov     si, text
         mov     cx, [length]
-.next:
         jcxz    .end
-        dec     cx
+.next:
         lodsb
         cmp     al, 13
-        je      .return
-        cmp     al, 10
-        je      .lineFeed
-        call    cellAddress
+        jbe     .control
         mov     ah, [es:di + 1]
         and     ah, 0F0h
         or      ah, 07h
-        mov     [es:di], ax
-        inc     byte [column]
-        cmp     byte [column], 80
-        jb      .next
-        mov     byte [column], 0
+        stosw
+        inc     dl
+        cmp     dl, 80
+        jb      .more
         call    lineDown
-        jmp     .next
+.more:
+        loop    .next
+        jmp     .end
+.control:
+        je      .return
+        cmp     al, 10
+        jne     .more
+        call    lineDown
+        loop    .next
+        jmp     .end
 .return:
-        mov     byte [column], 0
-        jmp     .next
-.lineFeed:
-        call    lineDown
-        jmp     .next
+        xor     dl, dl
+        call    cellAddress
+        loop    .next
 .end:
         push    cs
         pop     es
         mov     ah, 02h
         xor     bh, bh
-        mov     dh, [row]
-        mov     dl, [column]
         int     10h
 .done:
         mov     ax, 4C00h
         int     21h
 
-; DI: the offset of the cell at row, column.
+; DI: the offset of the cell at row DH, column DL.
 cellAddress:
         push    ax
-        movzx   di, byte [row]
+        movzx   di, dh
         imul    di, di, 160
-        movzx   ax, byte [column]
+        movzx   ax, dl
         shl     ax, 1
         add     di, ax
         pop     ax
         ret
 
+; To the start of the next row, scrolling at the bottom; the new row takes the background of the
+; row above.
 lineDown:
-        cmp     byte [row], 24
+        xor     dl, dl
+        cmp     dh, 24
         jae     .scroll
-        inc     byte [row]
-        ret
+        inc     dh
+        jmp     cellAddress
 .scroll:
         push    cx
         push    si
@@ -89,12 +94,18 @@ lineDown:
         pop     ds
         mov     si, 160
         xor     di, di
-        mov     cx, 24 * 80
-        rep movsw
+        mov     cx, 24 * 80 / 2
+        rep movsd
         mov     ah, [es:di + 1]
+        and     ah, 0F0h
+        or      ah, 07h
         mov     al, ' '
-        mov     cx, 80
-        rep stosw
+        push    ax
+        shl     eax, 16
+        pop     ax
+        mov     cx, 80 / 2
+        rep stosd
+        sub     di, 160
         pop     ds
         pop     si
         pop     cx
@@ -102,6 +113,4 @@ lineDown:
 
 textName        db      "PAINT.TXT", 0
 length          dw      0
-row             db      0
-column          db      0
 text:

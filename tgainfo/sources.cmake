@@ -17,3 +17,6 @@ foreach(list tgainfo_core_sources tgainfo_posix_sources tgainfo_dos_sources)
   list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 endforeach()
 set(tgainfo_include_dir ${CMAKE_CURRENT_LIST_DIR})
+# The core's per-target header (the room for a name) lies in one folder per target.
+set(tgainfo_posix_include_dir ${CMAKE_CURRENT_LIST_DIR}/posix)
+set(tgainfo_dos_include_dir ${CMAKE_CURRENT_LIST_DIR}/dos)

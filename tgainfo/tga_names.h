@@ -4,13 +4,15 @@
 
 #include <cstddef>
 
+#include "tga_name_room.h"
 #include "tga_platform.h"
 
 namespace tgainfo {
 
-// Room for a name in characters. A platform's limits larger than this are taken as this; a longer
-// name is kept only as far as this room goes, to be shown in its message.
-constexpr std::size_t kNameCapacity = 4095;
+// Room for a name in characters, as the target's file system needs it. A platform's limits
+// larger than this are taken as this; a longer name is kept only as far as this room goes, to be
+// shown in its message.
+constexpr std::size_t kNameCapacity = kTargetNameCapacity;
 
 // Room for a name tried with an extension: drive, directory and base name are parts of the
 // name, so a tried name is at most four characters longer.

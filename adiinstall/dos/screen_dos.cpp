@@ -11,10 +11,12 @@ namespace {
 
 constexpr char kTab = 9;
 constexpr char kBell = 7;
+constexpr std::uint8_t kNormalForeground = 7;  // light grey
 
 std::uint8_t videoPage = 0;
 int currentColor = -1;  // -1 until the program sets one: characters take the cell's colour
 
+bool textMode = false;  // the modes whose cells hold a character and an attribute
 bool directVideo = false;
 bool shadowBuffer = false;  // the multitasker wants to hear of each change (int 10h AH=FFh)
 std::uint16_t videoSegment = 0;
@@ -25,8 +27,14 @@ std::uint8_t lastRow = 24;
 // The cursor while a write is under way; the hardware cursor is moved when it ends.
 std::uint8_t row = 0;
 std::uint8_t column = 0;
+// With direct video a write leaves the cursor's new place in the BIOS data area only, where the
+// next write and the BIOS (DOS's own output) find it; the hardware cursor follows when the
+// program waits for a key or ends (screenShowCursor).
+bool cursorMoved = false;
 
 constexpr std::uint16_t kBiosDataSegment = 0x40;
+
+std::uint16_t cursorWordOffset() { return static_cast<std::uint16_t>(0x50 + videoPage * 2); }
 
 std::uint16_t farWord(std::uint16_t segment, std::uint16_t offset) {
   return platform::farRead<std::uint16_t>(segment, offset);
@@ -69,8 +77,10 @@ void writeCell(std::uint8_t r, std::uint8_t c, std::uint16_t cell) {
 }
 
 // Moves to the start of the next line. At the bottom the screen scrolls up by one line, and the
-// new line takes the attribute of the cell at the cursor, so that the background carries on
-// (the BIOS teletype call may fill it with grey on black instead).
+// new line takes the background of the line above it, so that the background carries on (the
+// BIOS teletype call may fill it with grey on black instead), in text modes with the normal
+// foreground: the cursor shows in that colour there, and in mode 7 any other foreground can
+// show as an underline.
 void newLine() {
   column = 0;
   if (row < lastRow) {
@@ -78,25 +88,33 @@ void newLine() {
     return;
   }
   std::uint8_t attribute = static_cast<std::uint8_t>(readCell(row, column) >> 8);
+  if (textMode) attribute = static_cast<std::uint8_t>((attribute & 0xF0) | kNormalForeground);
   if (directVideo) {
-    // The rows move up in one string move, and the last row is filled in one string store.
+    // The rows move up in one string move, and the last row is filled in one string store,
+    // both two cells at a time (and one cell more for an odd count).
     std::uint32_t from = cellOffset(1, 0);
     std::uint32_t to = pageOffset;
     std::uint32_t count = lastRow * columns;
+    std::uint32_t blank = attribute << 8 | ' ';
     asm volatile(
         "pushw %%ds\n\t"
         "pushw %%es\n\t"
         "movw %w3, %%ds\n\t"
         "movw %w3, %%es\n\t"
+        "shrw $1, %%cx\n\t"
+        "rep movsl\n\t"
+        "adcw %%cx, %%cx\n\t"
         "rep movsw\n\t"
         "movw %w4, %%cx\n\t"
+        "shrw $1, %%cx\n\t"
+        "rep stosl\n\t"
+        "adcw %%cx, %%cx\n\t"
         "rep stosw\n\t"
         "popw %%es\n\t"
         "popw %%ds"
         : "+S"(from), "+D"(to), "+c"(count)
-        : "b"(videoSegment), "d"(static_cast<std::uint32_t>(columns)),
-          "a"(static_cast<std::uint32_t>(attribute << 8 | ' '))
-        : "memory");
+        : "b"(videoSegment), "d"(static_cast<std::uint32_t>(columns)), "a"(blank << 16 | blank)
+        : "memory", "cc");
     return;
   }
   InterruptRegisters registers{};
@@ -131,16 +149,16 @@ std::size_t writeRun(const char* text, std::size_t count) {
   std::uint32_t at = cellOffset(row, column);
   std::uint32_t left = count;
   asm volatile(
-      "movw %w3, %%fs\n"
+      "pushw %%es\n\t"
+      "movw %w3, %%es\n"
       "1:\n\t"
-      "movb (%%si), %%al\n\t"
-      "incw %%si\n\t"
-      "movb %%fs:1(%%di), %%ah\n\t"
+      "lodsb\n\t"
+      "movb %%es:1(%%di), %%ah\n\t"
       "andb %%dl, %%ah\n\t"
       "orb %%dh, %%ah\n\t"
-      "movw %%ax, %%fs:(%%di)\n\t"
-      "addw $2, %%di\n\t"
-      "loop 1b"
+      "stosw\n\t"
+      "loop 1b\n\t"
+      "popw %%es"
       : "+S"(from), "+D"(at), "+c"(left)
       : "b"(videoSegment), "d"(colorMask)
       : "eax", "memory", "cc");
@@ -155,8 +173,7 @@ bool isPrintable(char c) {
 
 // The cursor of the active page as the BIOS keeps it: column, then row.
 void beginWrite() {
-  std::uint16_t position =
-      farWord(kBiosDataSegment, static_cast<std::uint16_t>(0x50 + videoPage * 2));
+  std::uint16_t position = farWord(kBiosDataSegment, cursorWordOffset());
   row = static_cast<std::uint8_t>(position >> 8);
   column = static_cast<std::uint8_t>(position);
   if (row > lastRow) row = lastRow;
@@ -164,7 +181,13 @@ void beginWrite() {
 }
 
 void endWrite() {
-  biosSetCursor(row, column);
+  if (directVideo) {
+    platform::farWrite<std::uint16_t>(kBiosDataSegment, cursorWordOffset(),
+                                      static_cast<std::uint16_t>(row << 8 | column));
+    cursorMoved = true;
+  } else {
+    biosSetCursor(row, column);
+  }
   if (!shadowBuffer) return;
   std::uint32_t offset = pageOffset;
   std::uint32_t cells = columns * (lastRow + 1);
@@ -198,6 +221,7 @@ void screenStart() {
   if (lastRow == 0) lastRow = 24;
   if (columns == 0) columns = static_cast<std::uint8_t>(registers.ax >> 8);
 
+  textMode = mode <= 3 || mode == 7;
   if (mode <= 3) {
     videoSegment = 0xB800;
   } else if (mode == 7) {
@@ -274,6 +298,18 @@ void screenWrite(const char* text, std::size_t length) {
     }
   }
   endWrite();
+}
+
+void screenShowCursor() {
+  if (!cursorMoved) return;
+  cursorMoved = false;
+  beginWrite();
+  biosSetCursor(row, column);
+}
+
+std::uint8_t screenColumn() {
+  beginWrite();
+  return column;
 }
 
 void screenEraseBack() {

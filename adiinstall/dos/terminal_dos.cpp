@@ -125,6 +125,7 @@ bool terminalBreakRequested() {
 }
 
 void terminalExit(int exitCode) {
+  screenShowCursor();
   restoreCtrlBreakVector();
   platform::exitProgram(exitCode);
 }

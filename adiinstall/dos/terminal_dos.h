@@ -26,6 +26,11 @@ void screenSetColor(std::uint8_t color);
 void screenWrite(const char* text, std::size_t length);
 // Clears the cell before the cursor and moves the cursor there, across line starts too.
 void screenEraseBack();
+// The cursor's column.
+std::uint8_t screenColumn();
+// Moves the hardware cursor to where the writes left the cursor; called before the program waits
+// for a key and before it ends.
+void screenShowCursor();
 
 // Keyboard input (keyboard_dos.cpp).
 // The next character of the keyboard line, edited and echoed until Enter; "\n" ends it.

@@ -105,8 +105,7 @@ void selectDriverFile() {
 }
 
 void loadDriverImage() {
-  // Bytes that the file does not supply stay 0.
-  for (std::size_t i = 0; i < kImageSize; ++i) driverImage.bytes[i] = 0;
+  // Bytes that the file does not supply stay 0, as the image starts.
   std::int32_t count = fileRead(driverFile, driverImage.bytes, kImageSize);
   if (count < 0) fatalStop("Disk file I/O error, could no read driver file.");
   driverImage.bytesRead = static_cast<std::uint16_t>(count);

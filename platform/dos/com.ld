@@ -25,6 +25,7 @@ SECTIONS
   }
   .data : { *(.data .data.*) }
   .bss : {
+    . = ALIGN(4);
     __bss_start = .;
     *(.bss .bss.* COMMON)
     __bss_end = .;

@@ -44,12 +44,14 @@ _start:
         movzwl  %sp, %esp               // compiled code addresses the stack through ESP
         cld
         // The zero-filled data and the stack below its top start cleared, so that the depth the
-        // stack reached can be read from the memory after a run.
+        // stack reached can be read from the memory after a run. This is the only clear of that
+        // memory, a double word at a time (com.ld aligns both ends to 4).
         mov     $__bss_start, %di
         mov     $__stack_top, %cx
         sub     %di, %cx
-        xor     %al, %al
-        rep stosb
+        shr     $2, %cx
+        xor     %eax, %eax
+        rep stosl
 
         mov     $__init_array_start, %si
 .Lconstructors:

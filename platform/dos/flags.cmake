@@ -3,8 +3,9 @@
 # section of its own so that the linker drops what is not used. Optimised for size across the
 # whole program (-flto -Oz): the options are given at the link too, where the code is made.
 # Without a frame pointer (which -Oz keeps for i386): no EBP frame set up and torn down in each
-# function, and one register more for the code.
-set(dos_target_options -m16 -march=i386 -Oz -flto -fomit-frame-pointer)
+# function, and one register more for the code. Without jump tables: a switch over scattered
+# values (the editing keys' scan codes) as compares rather than a table of 32-bit addresses.
+set(dos_target_options -m16 -march=i386 -Oz -flto -fomit-frame-pointer -fno-jump-tables)
 set(dos_cxx_options
   -ffreestanding -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
   -fno-pic -fno-asynchronous-unwind-tables -fno-stack-protector -mpreferred-stack-boundary=2

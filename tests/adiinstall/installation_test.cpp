@@ -266,6 +266,23 @@ TEST(Installation, DriverWhoseTablesLeaveTheFileIsRefused) {
   }
 }
 
+// Every run starts on an image of zeros: a short file after a full one in the same process shows
+// zeros where the full one had its AutoShade modes.
+TEST(Installation, ImagePastAShortFileReadsAsZerosAfterAFullRun) {
+  DriverDescription d = fixtures::multiModeDriver();
+  d.shadeMode256 = 1;
+  d.shadeModeIndex = 1;
+  RunSetup setup;
+  setup.fileBytes = bytesOf(d);
+  setup.answers = enters(40);
+  const std::string current = "Current AutoShade Resolution is: (";
+  EXPECT_NE(harness::runProgram(setup).screen.text.find(current + "360 x 480)"), std::string::npos);
+  setup.fileBytes.resize(fixtures::kColorRegion + 46);  // ends before the AutoShade modes
+  RunResult r = harness::runProgram(setup);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(r.screen.text.find(current + "  0 x   0)"), std::string::npos) << r.screen.text;
+}
+
 TEST(Installation, EveryByteReadIsWrittenBackAndTheLengthKept) {
   // 3000 bytes: the colours lie in the last, incomplete record and their edit is saved.
   DriverDescription d = fixtures::singleModeDriver();

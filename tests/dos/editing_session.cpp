@@ -1,6 +1,6 @@
 // The line editor at ADIINST's prompts, typed on the keyboard in DOSBox: Backspace and Left, Esc,
-// the template keys F1, Right, F3 and Del, keys that edit nothing, control characters, a full
-// line. Each dialogue's driver file must equal the one the host program writes for the answers
+// the template keys F1, Right, F2, F3, F4, F5, Del and Ins, keys that edit nothing, control
+// characters, a full line. Each dialogue's driver file must equal the one the host program writes for the answers
 // the keys stand for, and the screen must show exactly those answers.
 #include <cstdlib>
 
@@ -15,6 +15,9 @@ constexpr std::uint16_t kEscKey = 0x011B;
 constexpr std::uint16_t kF1Key = 0x3B00;
 constexpr std::uint16_t kF2Key = 0x3C00;
 constexpr std::uint16_t kF3Key = 0x3D00;
+constexpr std::uint16_t kF4Key = 0x3E00;
+constexpr std::uint16_t kF5Key = 0x3F00;
+constexpr std::uint16_t kF10Key = 0x4400;
 constexpr std::uint16_t kLeftKey = 0x4B00;
 constexpr std::uint16_t kRightKey = 0x4D00;
 constexpr std::uint16_t kGreyRightKey = 0x4DE0;  // the separate cursor key of an enhanced keyboard
@@ -27,11 +30,16 @@ constexpr std::uint16_t kCtrlAKey = 0x1E01;
 constexpr std::uint16_t kCtrlZKey = 0x2C1A;
 constexpr std::uint16_t kTabKey = 0x0F09;
 
-// One prompt: the keys typed before Enter, and the answer they stand for.
+// One prompt: the keys typed before Enter, the answer they stand for, and what the screen shows
+// after the prompt when that is not the answer alone.
 struct Step {
   std::vector<std::uint16_t> keys;
   std::string answer;
+  std::string shown = answer;
 };
+
+// The colour prompts' width: F5 begins the line again below the column where it began.
+constexpr std::size_t kColorPromptWidth = 46;
 
 struct EditingCase {
   std::string folder;
@@ -49,8 +57,15 @@ std::vector<std::uint16_t> key(std::uint16_t k, int times = 1) {
   return std::vector<std::uint16_t>(times, k);
 }
 
+// F2 and F4 with the character to look for, as typed.
+std::vector<std::uint16_t> find(std::uint16_t functionKey, char c) {
+  return keys({key(functionKey), typed(std::string(1, c))});
+}
+
 std::vector<EditingCase> editingCases() {
   const Step name = {typed("DRV.COM"), "DRV.COM"};
+  // 40 characters after a prompt of 46 wrap onto a second screen row.
+  const std::string wrapping = std::string(38, '0') + "12";
   return {
       {"EDBACK",
        {{keys({typed("DRV.CQX"), key(kBackspaceKey), key(kLeftKey), typed("OM")}), "DRV.COM"},
@@ -73,12 +88,42 @@ std::vector<EditingCase> editingCases() {
         {keys({typed("9"), key(kF3Key)}), "90"},
         {keys({key(kDelKey, 2), key(kF1Key)}), ""}},
        7},
+      // F2, F4, Ins and F5 over the template "25", each row after an answer of 25 (the rows of
+      // the key table in docs/dos.md), then their finer rules.
+      {"EDKEYS",
+       {name, {typed("6a"), "6a"}, {{}, ""}, {{}, ""},
+        {typed("25"), "25"},
+        {find(kF2Key, '5'), "2"},
+        {typed("25"), "25"},
+        {keys({find(kF4Key, '5'), key(kF3Key)}), "5"},
+        {typed("25"), "25"},
+        {keys({key(kInsKey), typed("1"), key(kF3Key)}), "125"},
+        {typed("25"), "25"},
+        {keys({typed("1"), key(kF5Key), key(kF3Key)}), "1", "1@" + std::string(kColorPromptWidth, ' ') + "1"},
+        // The search starts after the template position: F2 3 over "3553" stops at the last 3.
+        {typed("3553"), "3553"},
+        {find(kF2Key, '3'), "355"},
+        // A character the template does not hold copies nothing; an extended key after F2 is
+        // used up by it.
+        {keys({find(kF2Key, '9'), key(kF3Key)}), "355"},
+        {keys({key(kF2Key), key(kUpKey), typed("7")}), "7"},
+        {typed("1234"), "1234"},
+        {keys({key(kF1Key), find(kF4Key, '4'), key(kF3Key)}), "14"},
+        // A second Ins ends insert mode, and so does Enter.
+        {keys({key(kInsKey), typed("9"), key(kInsKey), typed("8"), key(kF3Key)}), "984"},
+        {keys({key(kInsKey), typed("5")}), "5"},
+        {keys({typed("6"), key(kF3Key)}), "6"},
+        // F5 and F2 on lines that wrap.
+        {keys({typed(wrapping), key(kF5Key), key(kF3Key)}), wrapping,
+         wrapping + "@" + std::string(kColorPromptWidth, ' ') + wrapping},
+        {find(kF2Key, '2'), wrapping.substr(0, 39)}},
+       7},
       // Extended keys without an editing meaning and control characters leave the line alone.
       {"EDOTHER",
        {{keys({key(kHomeKey), typed("DRV"), key(kCtrlAKey), typed(".C"), key(kTabKey), typed("OM"),
-               key(kEndKey), key(kInsKey), key(kCtrlZKey)}),
+               key(kEndKey), key(kCtrlZKey)}),
          "DRV.COM"},
-        {keys({key(kF2Key), key(kUpKey), typed("6"), key(0x4900), typed("a")}), "6a"}},
+        {keys({key(kF10Key), key(kUpKey), typed("6"), key(0x4900), typed("a")}), "6a"}},
        0},
       // 85 characters at a line that holds 80: the last five are refused, and the program's
       // message about the file shows the same 80.
@@ -115,7 +160,8 @@ std::string answerOf(const std::string& row) {
 }
 
 // The screen's prompt lines (those with a default and a colon) and file messages, a line that
-// the screen wrapped joined to the row before it.
+// the screen wrapped joined to the row before it, and so is the line that F5 began again below
+// the "@" that ends its row.
 std::vector<std::string> screenLines(const Screen& screen) {
   std::vector<std::string> lines;
   bool continues = false;
@@ -128,7 +174,7 @@ std::vector<std::string> screenLines(const Screen& screen) {
     } else {
       continue;
     }
-    continues = row.size() == 80;
+    continues = row.size() == 80 || (!row.empty() && row.back() == '@');
   }
   return lines;
 }
@@ -188,7 +234,7 @@ SessionCase toSessionCase(const EditingCase& c) {
     for (std::size_t first = 0; first + shown <= lines.size(); ++first) {
       bool all = true;
       for (std::size_t i = 0; i < shown && all; ++i) {
-        all = answerOf(lines[first + i]) == c.steps[c.shownFrom + i].answer;
+        all = answerOf(lines[first + i]) == c.steps[c.shownFrom + i].shown;
       }
       if (all) return;
     }

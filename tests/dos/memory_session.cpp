@@ -75,11 +75,12 @@ std::vector<SessionCase> memorySession() {
     }
   };
   session.push_back(before);
-  // Holes from the fault's ranges (ADIINST hung in 13 to 17 KiB, TGAINFO in 6 to 12 KiB), each
-  // below the program's need, and holes a few KiB above it.
+  // Holes from the fault's range (ADIINST hung in 13 to 17 KiB), each below the program's need,
+  // and holes above it: TGAINFO runs in 8 KiB. (A smaller hole than 5 KiB cannot even hold
+  // TGAINFO's file: DOS refuses to start it.)
   const MemoryCase cases[] = {
       {"ADI13", 13, true, false}, {"ADI16", 16, true, false}, {"ADI20", 20, true, true},
-      {"TGA6", 6, false, false},  {"TGA12", 12, false, false}, {"TGA16", 16, false, true},
+      {"TGA5", 5, false, false},  {"TGA8", 8, false, true},
   };
   for (const MemoryCase& c : cases) session.push_back(memoryCase(c));
   SessionCase after;

@@ -100,6 +100,11 @@ std::vector<TgaCase> tgaCases() {
       {"LONEDOT", {{"SUNSET", sunset}}, "", "sunset.", "", reportFor("SUNSET.", kSunsetValues), 0},
       {"NOFILE", {}, "", "NOPE.TGA", "", "Error: cannot open file NOPE.TGA\n", 1},
       {"NOTRIAL", {{"NOPE", sunset}}, "", "NOPE", "", "Error: cannot open file\n", 1},
+      // A name longer than DOS allows is refused and shown whole, typed or as the argument.
+      {"LONGTYPE", {}, "", "", std::string(100, 'n') + ".tga\r\n",
+       "File name: Error: cannot open file " + std::string(100, 'N') + ".TGA\n", 1},
+      {"LONGARG", {}, "", std::string(100, 'n') + ".tga", "",
+       "Error: cannot open file " + std::string(100, 'N') + ".TGA\n", 1},
       // Device names open a device, not an image.
       {"DEVICE", {}, "", "NUL.TGA", "", "Error: cannot open file NUL.TGA\n", 1},
       {"DEVTRIAL", {}, "", "CON", "", "Error: cannot open file\n", 1},

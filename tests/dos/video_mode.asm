@@ -3,7 +3,9 @@
 ; on blue on every row and column, so that a program keeping the background leaves every
 ; attribute's high nibble at 1.
 ; VIDEO D: writes the active text page to VSCREEN.BIN in the current directory: a byte with the
-; number of columns, one with the number of rows, then each cell's character and attribute.
+; number of columns, one with the number of rows, then each cell's character and attribute, then
+; the word the hardware cursor stands at (the CRTC's cursor location less its start address, in
+; cells from the page's start).
         cpu     386
         org     100h
 
@@ -86,7 +88,22 @@ dump:
         mov     es, ax
         mov     ax, [es:4Eh]
         mov     [pageStart], ax
+        mov     dx, [es:63h]            ; the CRTC's index port
         pop     es
+        mov     al, 0Eh
+        call    crtcRegister
+        mov     bh, al
+        mov     al, 0Fh
+        call    crtcRegister
+        mov     bl, al
+        mov     al, 0Ch
+        call    crtcRegister
+        mov     ch, al
+        mov     al, 0Dh
+        call    crtcRegister
+        mov     cl, al
+        sub     bx, cx
+        mov     [cursorCell], bx
         mov     dx, dumpName
         xor     cx, cx
         mov     ah, 3Ch
@@ -104,6 +121,10 @@ dump:
         mov     ah, 40h
         int     21h
         pop     ds
+        mov     dx, cursorCell
+        mov     cx, 2
+        mov     ah, 40h
+        int     21h
         mov     ah, 3Eh
         int     21h
         mov     ax, 4C00h
@@ -111,6 +132,14 @@ dump:
 .fail:
         mov     ax, 4C01h
         int     21h
+
+; AL: the CRTC register AL, through the index port DX.
+crtcRegister:
+        out     dx, al
+        inc     dx
+        in      al, dx
+        dec     dx
+        ret
 
 hexDigit:
         cmp     al, '9'
@@ -128,3 +157,4 @@ header          db      0, 0
 cellBytes       dw      0
 videoSegment    dw      0
 pageStart       dw      0
+cursorCell      dw      0

@@ -1,11 +1,14 @@
 // A typed dialogue of ADIINST in each video mode it may find: 80 x 25, 40 x 25, 80 x 50, the
 // monochrome mode 7, and a graphics mode left by another program. In the text modes the screen
 // memory is checked afterwards (VIDEO.COM dumps the active page with its size): colours, the
-// background kept everywhere through scrolling, wrapped lines, Backspace across a wrapped line.
+// background kept everywhere through scrolling, the normal colour on the lines scrolled in,
+// wrapped lines, Backspace across a wrapped line.
 // Under SHADOW.COM, which plays a multitasker's shadow buffer, the program must write into the
 // buffer and report its changes: the buffer and the real screen must both show the dialogue.
 // In the graphics mode (320 x 200 in 4 colours, whose pixels lie at B800h) the program must draw
 // through the BIOS: the memory holds pixels, not the text as character cells.
+#include <algorithm>
+
 #include "dos_cases.h"
 #include "host_program.h"
 
@@ -22,12 +25,14 @@ struct VideoCase {
   bool shadow = false;
 };
 
-// A screen dump of VIDEO.COM: the characters and attributes of every row, one after the other.
+// A screen dump of VIDEO.COM: the characters and attributes of every row, one after the other,
+// and the cell the hardware cursor stands at.
 struct ModeScreen {
   int columns = 0;
   int rows = 0;
   std::string text;
   Bytes attributes;
+  int cursorCell = 0;
 };
 
 bool loadModeScreen(const std::string& path, ModeScreen* screen) {
@@ -35,11 +40,13 @@ bool loadModeScreen(const std::string& path, ModeScreen* screen) {
   if (bytes.size() < 2) return false;
   screen->columns = bytes[0];
   screen->rows = bytes[1];
-  if (bytes.size() != static_cast<std::size_t>(2 + screen->columns * screen->rows * 2)) return false;
-  for (std::size_t at = 2; at < bytes.size(); at += 2) {
+  std::size_t cellsEnd = 2 + screen->columns * screen->rows * 2;
+  if (bytes.size() != cellsEnd + 2) return false;
+  for (std::size_t at = 2; at < cellsEnd; at += 2) {
     screen->text += static_cast<char>(bytes[at]);
     screen->attributes.push_back(bytes[at + 1]);
   }
+  screen->cursorCell = bytes[cellsEnd] | bytes[cellsEnd + 1] << 8;
   return true;
 }
 
@@ -141,9 +148,26 @@ SessionCase videoCase(const VideoCase& c) {
       result.fail("the last line ends on row " + std::to_string(last + 1) + " of " +
                   std::to_string(screen.rows));
     }
+    // The hardware cursor follows the text when the program ends: at the start of the last row.
+    if (screen.cursorCell != (screen.rows - 1) * screen.columns) {
+      result.fail("the hardware cursor stands at row " +
+                  std::to_string(screen.cursorCell / std::max(screen.columns, 1) + 1) + ", column " +
+                  std::to_string(screen.cursorCell % std::max(screen.columns, 1) + 1));
+    }
+    // The rows scrolled in after that line, in colour 15, take the background and the normal
+    // colour 7: no stray colour under the cursor, no underline in mode 7.
+    for (int at = (screen.rows - 2) * screen.columns; at < screen.rows * screen.columns; ++at) {
+      if (screen.attributes[at] == 0x17) continue;
+      result.fail("row " + std::to_string(at / screen.columns + 1) + ", column " +
+                  std::to_string(at % screen.columns + 1) + " scrolled in with attribute " +
+                  std::to_string(screen.attributes[at]) + ", expected 23 (grey on blue)");
+      break;
+    }
     if (c.shadow) {
+      Bytes shown = readFile(folderPath + "/VSCREEN.BIN");
+      shown.resize(shown.size() - 2);  // the cursor, which the shadow buffer does not hold
       result.expectBytes("the shadow buffer against the screen", readFile(folderPath + "/SHADOW.BIN"),
-                         readFile(folderPath + "/VSCREEN.BIN"));
+                         shown);
     }
     if (screen.columns != c.columns || screen.rows != c.rows) {
       result.fail("a screen of " + std::to_string(screen.columns) + " x " +

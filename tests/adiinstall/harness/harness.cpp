@@ -57,6 +57,7 @@ RunResult runProgram(const RunSetup& setup) {
 
   RunResult result;
   if (setup.snapshotMemory) result.memoryBefore = memorySnapshot();
+  resetProgramState();
   result.exitCode = runGuarded([] { terminalExit(runInstallation()); });
   result.screen = terminalScreen();
   result.finalColor = terminalColor();
@@ -77,9 +78,7 @@ StageResult runStage(const std::function<void()>& stage, const StageSetup& setup
   result.memoryBefore = memorySnapshot();
   // The state the sequence has built when the first editing stage starts.
   int prepared = runGuarded([&setup] {
-    driverName[0] = '\0';
-    driverFile = kNoFile;
-    driverImage = DriverImage{};
+    resetProgramState();
     std::size_t count = setup.fileBytes.size() < kImageSize ? setup.fileBytes.size() : kImageSize;
     for (std::size_t i = 0; i < count; ++i) driverImage.bytes[i] = setup.fileBytes[i];
     driverImage.bytesRead = static_cast<std::uint16_t>(count);
