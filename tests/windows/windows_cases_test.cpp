@@ -163,7 +163,7 @@ TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
   };
   for (const char* command : refused) {
     SCOPED_TRACE(command);
-    ProgramRun refusal = runProgram("cmd.exe", {"/c", "(" + std::string(command) + ") 2>&1"}, folder, "");
+    ProgramRun refusal = runProgram("cmd.exe", {"/c", std::string(command) + " 2>&1"}, folder, "");
     EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), driver) << refusal.output;
   }
   EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"MXDRVR.COM", "OTHER.COM"}));
