@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need, where any is missing.
 set -eu
 packages=(g++ cmake make libgtest-dev clang libclang-rt-14-dev nasm dosbox tmux imagemagick
-          hyperfine file util-linux mandoc lintian dpkg-dev fakeroot)
+          hyperfine file util-linux mandoc lintian dpkg-dev fakeroot
+          g++-mingw-w64-x86-64 wine64)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
