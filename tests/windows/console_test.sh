@@ -6,10 +6,6 @@
 set -u
 program=$1
 sample=$2
-if ! command -v tmux >/dev/null; then
-  if [ "${CI:-}" = true ]; then echo "FAIL: tmux is missing"; exit 1; fi
-  echo "SKIP: tmux is not installed"; exit 0
-fi
 export TMUX_TMPDIR=$TMPDIR
 tmux_() { tmux -S "$TMPDIR/console.sock" "$@"; }
 failures=0

@@ -51,7 +51,13 @@ for test in windows_transcript_test windows_tgainfo_test; do
   echo "-- $test: $(( ($(date +%s%N) - started) / 1000000 )) ms"
 done
 started=$(date +%s%N)
-bash "$(dirname "$0")/console_test.sh" "$build/windows/adiinstall.exe" "$build/sample/MXDRVR.COM" ||
-  failed=1
-echo "-- console_test.sh: $(( ($(date +%s%N) - started) / 1000000 )) ms"
+if command -v tmux >/dev/null; then
+  bash "$(dirname "$0")/console_test.sh" "$build/windows/adiinstall.exe" "$build/sample/MXDRVR.COM" ||
+    failed=1
+  echo "-- console_test.sh: $(( ($(date +%s%N) - started) / 1000000 )) ms"
+elif [ "${CI:-}" = true ]; then
+  echo "FAIL: tmux is missing for the console test"; failed=1
+else
+  echo "SKIP: the console test needs tmux"
+fi
 exit $failed
