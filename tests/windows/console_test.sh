@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # adiinstall.exe on Wine's console in a real terminal (tmux): the colours as the console maps
 # its attributes, typed answers in bright white, Ctrl-C while the program waits for a line ("^C"
-# once, exit code 255, the driver file unchanged) and the console's own colours afterwards.
+# once, exit code 255, the driver file unchanged), the normal colour afterwards, and a control
+# character in an echoed name shown in caret notation.
 # run.sh calls it with the Wine environment set:   console_test.sh ADIINSTALL_EXE SAMPLE_DRIVER
 set -u
 program=$1
@@ -76,6 +77,15 @@ await "[MXDRVR.COM]:" && sleep 0.3 && tmux_ send-keys -t "$pane" C-c
 await AFTER
 verdict "Ctrl-C at the name prompt ends with exit code 255" 'shown | grep -qx "EXIT=255"'
 verdict "\"^C\" right after the prompt" 'shown | grep -q "\[MXDRVR.COM\]:^C$"'
+
+# A control key typed into the name is echoed by the console as "^A"; the program's message shows
+# it in caret notation too, instead of writing the character itself.
+open_case control_key
+await "[MXDRVR.COM]:" && tmux_ send-keys -t "$pane" -l "ab" && tmux_ send-keys -t "$pane" C-a &&
+  answer "cd"
+await AFTER
+verdict "a control character in the echoed name shown as ^A" \
+  'shown | grep -qx "File ab^Acd does not exist!" && shown | grep -qx "EXIT=1"'
 
 tmux_ kill-server 2>/dev/null
 echo "-- console: $failures failed"
