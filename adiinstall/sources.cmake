@@ -24,6 +24,10 @@ set(adiinstall_posix_sources
   ${adiinstall_hosted_sources}
   posix/terminal_posix.cpp
 )
+set(adiinstall_windows_sources
+  ${adiinstall_hosted_sources}
+  windows/terminal_windows.cpp
+)
 set(adiinstall_dos_sources
   main.cpp
   dos/terminal_dos.cpp
@@ -32,7 +36,8 @@ set(adiinstall_dos_sources
   dos/file_access_dos.cpp
   dos/real_memory_dos.cpp
 )
-foreach(list adiinstall_core_sources adiinstall_posix_sources adiinstall_dos_sources)
+foreach(list adiinstall_core_sources adiinstall_posix_sources adiinstall_dos_sources
+             adiinstall_windows_sources)
   list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 endforeach()
 set(adiinstall_include_dir ${CMAKE_CURRENT_LIST_DIR})

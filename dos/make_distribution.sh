@@ -7,16 +7,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$(cd "${1:?usage: make_distribution.sh DOS_BUILD_DIR [HOST_BUILD_DIR]}" && pwd)
 
-if [ $# -ge 2 ]; then
-  samples=$(cd "$2" && pwd)/sample
-else
-  cmake -S "$root" -B "$out/host-tools" -DBUILD_TESTING=OFF >/dev/null
-  log=$(cmake --build "$out/host-tools" --target samples 2>&1) || { echo "$log"; exit 1; }
-  samples=$out/host-tools/sample
-fi
-for sample in SUNSET.TGA MXDRVR.COM; do
-  [ -f "$samples/$sample" ] || { echo "make_distribution.sh: $samples/$sample is missing"; exit 1; }
-done
+samples=$(bash "$root/tools/sample_files.sh" "$out" ${2:+"$2"})
 
 # The package carries the installer's own version, as its banner shows it.
 version=$(sed -n 's/.*Installation Program Ver \([^ "]*\).*/\1/p' "$root/adiinstall/program.cpp")

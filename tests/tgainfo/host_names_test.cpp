@@ -1,9 +1,12 @@
 // Finding the image on the host file system through the real binary: the extension trial order,
-// the name typed at the prompt, names matched without regard to case, "\" as a separator.
+// the name typed at the prompt, names matched without regard to case, "\" as a separator. The
+// Windows build runs these too (tests/windows/); where Windows' own name rules give another
+// answer, the case says so.
 #include <gtest/gtest.h>
 
 #include "tga_writer.h"
 #include "tool_runner.h"
+#include "windows_program.h"
 
 using namespace tgainfo_tests;
 
@@ -12,6 +15,8 @@ using namespace tools;
 namespace fs = std::filesystem;
 
 namespace {
+
+const bool kWindows = windows_tests::isWindowsProgram(TGAINFO_BINARY);
 
 class HostNames : public ::testing::Test {
  protected:
@@ -77,7 +82,9 @@ TEST_F(HostNames, NameWithExtensionIsOpenedAsGivenAndOnlyThat) {
   EXPECT_EQ(dot.output, "Error: cannot open file SUNSET.\n");
   EXPECT_EQ(dot.exitCode, 1);
   image("sunset.");
-  EXPECT_EQ(run({"sunset."}).output, report("SUNSET.", kRgb));
+  // Windows drops the trailing dot of a name: "sunset." names the file SUNSET, not there.
+  EXPECT_EQ(run({"sunset."}).output,
+            kWindows ? "Error: cannot open file SUNSET.\n" : report("SUNSET.", kRgb));
 }
 
 TEST_F(HostNames, LowerCaseFilesAndDirectoriesAreFoundUnderTheUpperCasedName) {
@@ -113,7 +120,8 @@ TEST_F(HostNames, DirectoriesAreNotImages) {
 }
 
 // A name is tried as written, then upper-cased, then matched regardless of case; a candidate
-// that exists but is no plain file (a folder, a dangling link) does not end the search.
+// that exists but is no plain file (a folder, a dangling link) does not end the search. A Windows
+// folder cannot hold two entries whose names differ only in case, so those cases are the host's.
 TEST_F(HostNames, NameAsWrittenThenUpperCasedThenAnyCase) {
   const struct {
     std::vector<const char*> images;  // their types are 1, 2, 3 in this order
@@ -121,17 +129,19 @@ TEST_F(HostNames, NameAsWrittenThenUpperCasedThenAnyCase) {
     const char* danglingLink;         // a link to nothing of this name, when not null
     const char* given;
     const char* typeLine;
+    bool caseTwins;                   // two entries whose names differ only in case
   } cases[] = {
-      {{"PIC.tga", "pic.tga"}, nullptr, nullptr, "pic.tga", kRgb},
-      {{"PIC.tga", "pic.tga"}, nullptr, nullptr, "PIC.tga", kMapped},
-      {{"pic.tga", "PIC.TGA"}, nullptr, nullptr, "Pic.tga", kRgb},
-      {{"pic.tga"}, "PIC.TGA", nullptr, "Pic.tga", kMapped},
-      {{"pic.tga"}, nullptr, "PIC.TGA", "Pic.tga", kMapped},
-      {{"Pic.TGA"}, "PIC.TGA", nullptr, "pic.tga", kMapped},
-      {{"pics/a.tga"}, nullptr, nullptr, "PICS/A.TGA", kMapped},
-      {{"pics/a.tga"}, "PICS.TGA", nullptr, "Pics/a.tga", kMapped},
+      {{"PIC.tga", "pic.tga"}, nullptr, nullptr, "pic.tga", kRgb, true},
+      {{"PIC.tga", "pic.tga"}, nullptr, nullptr, "PIC.tga", kMapped, true},
+      {{"pic.tga", "PIC.TGA"}, nullptr, nullptr, "Pic.tga", kRgb, true},
+      {{"pic.tga"}, "PIC.TGA", nullptr, "Pic.tga", kMapped, true},
+      {{"pic.tga"}, nullptr, "PIC.TGA", "Pic.tga", kMapped, true},
+      {{"Pic.TGA"}, "PIC.TGA", nullptr, "pic.tga", kMapped, true},
+      {{"pics/a.tga"}, nullptr, nullptr, "PICS/A.TGA", kMapped, false},
+      {{"pics/a.tga"}, "PICS.TGA", nullptr, "Pics/a.tga", kMapped, false},
   };
   for (const auto& c : cases) {
+    if (kWindows && c.caseTwins) continue;
     SCOPED_TRACE(c.given);
     ScratchDirectory own;
     std::uint8_t type = 1;
@@ -150,11 +160,12 @@ TEST_F(HostNames, NameAsWrittenThenUpperCasedThenAnyCase) {
 }
 
 // A name longer than the host's path limit is reported with the whole name, like any name that
-// does not open.
+// does not open. A Windows command line holds at most 32767 characters.
 TEST_F(HostNames, NameBeyondThePathLimitIsReportedWhole) {
-  std::string name = std::string(100 * 1024, 'n') + ".tga";
+  const std::size_t length = kWindows ? 30000 : 100 * 1024;
+  std::string name = std::string(length, 'n') + ".tga";
   ToolResult result = run({name});
-  std::string upper = std::string(100 * 1024, 'N') + ".TGA";
+  std::string upper = std::string(length, 'N') + ".TGA";
   EXPECT_EQ(result.output, "Error: cannot open file " + upper + "\n");
   EXPECT_EQ(result.exitCode, 1);
 }

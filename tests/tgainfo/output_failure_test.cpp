@@ -8,6 +8,7 @@
 
 #include "tga_writer.h"
 #include "tool_runner.h"
+#include "windows_program.h"
 
 using namespace tools;
 using namespace tgainfo_tests;
@@ -20,7 +21,11 @@ int runWithOutput(const std::filesystem::path& image, int output, bool ignorePip
   if (child == 0) {
     dup2(output, STDOUT_FILENO);
     if (ignorePipeSignal) signal(SIGPIPE, SIG_IGN);
-    execl(TGAINFO_BINARY, TGAINFO_BINARY, image.c_str(), static_cast<char*>(nullptr));
+    std::vector<std::string> words = windows_tests::programCommand(TGAINFO_BINARY, {image.string()});
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
     _exit(127);
   }
   int status = 0;

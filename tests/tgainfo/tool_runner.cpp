@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "file_bytes.h"
+#include "windows_program.h"
 
 namespace tgainfo_tests {
 
@@ -37,8 +38,9 @@ void makePipe(int ends[2]) {
   if (run.asNobody && geteuid() == 0) {
     words = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
   }
-  words.push_back(run.binary);
-  words.insert(words.end(), run.arguments.begin(), run.arguments.end());
+  for (const std::string& word : windows_tests::programCommand(run.binary, run.arguments)) {
+    words.push_back(word);
+  }
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
@@ -97,6 +99,9 @@ ToolResult runTool(const ToolRun& run) {
   while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+  if (windows_tests::isWindowsProgram(run.binary)) {
+    result.output = windows_tests::unixLineEnds(result.output);
+  }
   if (!run.errorsExpected && !result.errors.empty()) {
     ADD_FAILURE() << run.binary << " wrote to standard error:\n" << result.errors;
   }

@@ -1,5 +1,6 @@
 // Runs the real tgainfo binary for the tests: arguments, standard input, working directory and,
 // optionally, the unprivileged user; captures standard output, standard error and the exit code.
+// A Windows build of the program (".exe") runs under Wine, its output read with LF line ends.
 #pragma once
 
 #include <cstdint>

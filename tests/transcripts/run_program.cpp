@@ -14,17 +14,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "windows_program.h"
+
 namespace transcripts {
+
+using windows_tests::isWindowsProgram;
 
 namespace {
 
 // In a forked child: replaces it with the program; exit code 127 when that fails.
 [[noreturn]] void execProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  std::vector<std::string> words = windows_tests::programCommand(program, arguments);
   std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(program.c_str()));
-  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  execv(program.c_str(), argv.data());
+  execv(argv[0], argv.data());
   _exit(127);
 }
 
@@ -61,6 +65,7 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   std::ifstream out(outputPath, std::ios::binary);
   run.output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+  if (isWindowsProgram(program)) run.output = windows_tests::unixLineEnds(run.output);
   unlink(inputPath.c_str());
   unlink(outputPath.c_str());
   rmdir(io.c_str());
@@ -83,6 +88,7 @@ std::vector<std::string> folderEntries(const std::string& folder) {
 LiveRun startLive(const std::string& program, const std::vector<std::string>& arguments,
                   const std::string& folder, const LiveOptions& options) {
   LiveRun run;
+  run.windowsProgram = isWindowsProgram(program);
   int in[2], out[2];
   if (pipe(in) != 0 || pipe(out) != 0) return run;
   run.pid = fork();
@@ -124,7 +130,8 @@ bool readUntil(LiveRun& run, const std::string& text) {
     char block[4096];
     ssize_t got = read(run.output, block, sizeof block);
     if (got <= 0) return false;
-    run.screen.append(block, static_cast<std::size_t>(got));
+    run.written.append(block, static_cast<std::size_t>(got));
+    run.screen = run.windowsProgram ? windows_tests::unixLineEnds(run.written) : run.written;
   }
   return false;
 }

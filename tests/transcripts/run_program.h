@@ -1,5 +1,6 @@
 // Runs a program as a user would from a shell: in a given folder, standard input from a text,
-// standard output captured.
+// standard output captured. A Windows program (".exe") runs under Wine, its output read with LF
+// line ends (tests/windows/windows_program.h).
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ struct LiveRun {
   int input = -1;   // the program's standard input
   int output = -1;  // the program's standard output
   std::string screen;  // what it has written so far
+  std::string written;  // the same as the program wrote it, CR LF line ends and all
+  bool windowsProgram = false;
 };
 
 struct LiveOptions {

@@ -1,0 +1,343 @@
+// The platform primitives on Windows. Names are UTF-8 inside and go to the wide calls as UTF-16;
+// Windows itself takes "\" and "/" and matches names regardless of letter case. Device names are
+// refused before anything is opened. On a console, text goes out as UTF-16 with control
+// characters shown in caret notation and lines come from the console's own line editing;
+// redirected, both sides are bytes, with CR LF line ends on output.
+#include "hosted.h"
+#include "system.h"
+#include "target.h"
+#include "hosted/inert_text.h"
+
+#include <cstdlib>
+
+#include <windows.h>
+#include <shellapi.h>
+
+namespace platform {
+namespace {
+
+// The longest name the wide calls take, in UTF-16 units with the terminating zero.
+constexpr int kWideNameRoom = 32768;
+
+HANDLE toHandle(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }
+
+bool sameLetters(const char* text, std::size_t length, const char* upper) {
+  for (std::size_t i = 0; i < length; ++i) {
+    char c = text[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (upper[i] == '\0' || c != upper[i]) return false;
+  }
+  return upper[length] == '\0';
+}
+
+// Windows opens a device for CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (the digits 1 to 3
+// also as superscripts) in any folder and with any extension, and CONIN$ and CONOUT$ for the
+// console. Names that start in the device or object namespace (\\.\, \\?\, \??\) can reach whole
+// disks. Such names are refused before anything is opened, since opening a port may wait.
+bool namesDevice(const char* name) {
+  if ((name[0] == '\\' || name[0] == '/') && (name[1] == '\\' || name[1] == '/' || name[1] == '?') &&
+      (name[2] == '.' || name[2] == '?') && (name[3] == '\\' || name[3] == '/')) {
+    return true;
+  }
+  const char* part = name;
+  for (const char* p = name; *p != '\0'; ++p) {
+    if (*p == '\\' || *p == '/' || (*p == ':' && p == name + 1)) part = p + 1;
+  }
+  std::size_t length = 0;
+  while (part[length] != '\0' && part[length] != '.' && part[length] != ':') ++length;
+  while (length > 0 && part[length - 1] == ' ') --length;
+  static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+  for (const char* device : kDevices) {
+    if (sameLetters(part, length, device)) return true;
+  }
+  if (!sameLetters(part, 3, "COM") && !sameLetters(part, 3, "LPT")) return false;
+  if (length == 4 && part[3] >= '1' && part[3] <= '9') return true;
+  // U+00B9, U+00B2 and U+00B3 in UTF-8.
+  return length == 5 && part[3] == '\xC2' &&
+         (part[4] == '\xB9' || part[4] == '\xB2' || part[4] == '\xB3');
+}
+
+// The name in UTF-16. A name that is no UTF-8 (bytes from an answer file written in the system's
+// ANSI code page) is read in that code page.
+bool toWide(const char* name, wchar_t* wide) {
+  int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name, -1, wide, kWideNameRoom);
+  if (units == 0 && GetLastError() == ERROR_NO_UNICODE_TRANSLATION) {
+    units = MultiByteToWideChar(CP_ACP, 0, name, -1, wide, kWideNameRoom);
+  }
+  return units > 0;
+}
+
+// Writes every byte, without committing them (standard output is no file to keep).
+bool writeAll(HANDLE handle, const char* bytes, std::size_t count) {
+  while (count > 0) {
+    std::int32_t put = target::writeSome(reinterpret_cast<FileHandle>(handle),
+                                         reinterpret_cast<const std::uint8_t*>(bytes), count);
+    if (put <= 0) return false;
+    bytes += put;
+    count -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
+bool isConsole(HANDLE handle) {
+  DWORD mode;
+  return GetFileType(handle) == FILE_TYPE_CHAR && GetConsoleMode(handle, &mode) != 0;
+}
+
+}  // namespace
+
+// A held file is shared for reading only: no other program can then write, rename or delete
+// it. A read-only open shares writing too, so that it can stand beside the held handle.
+FileHandle openExistingFile(const char* name, FileAccess access) {
+  static wchar_t wide[kWideNameRoom];
+  if (name[0] == '\0' || namesDevice(name) || !toWide(name, wide)) return kNoFile;
+  DWORD wanted = GENERIC_READ;
+  DWORD shared = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+  if (access != FileAccess::readOnly) {
+    wanted |= GENERIC_WRITE;
+    shared = access == FileAccess::readWriteHeld ? FILE_SHARE_READ : FILE_SHARE_READ | FILE_SHARE_WRITE;
+  }
+  HANDLE handle = CreateFileW(wide, wanted, shared, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    return GetLastError() == ERROR_SHARING_VIOLATION && access == FileAccess::readWriteHeld
+               ? kFileInUse
+               : kNoFile;
+  }
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    return kNoFile;
+  }
+  return reinterpret_cast<FileHandle>(handle);
+}
+
+namespace target {
+
+std::int32_t readSome(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
+  DWORD got = 0;
+  DWORD asked = count > 0x10000 ? 0x10000 : static_cast<DWORD>(count);
+  if (!ReadFile(toHandle(handle), buffer, asked, &got, nullptr)) {
+    return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;  // a pipe whose writer has ended
+  }
+  return static_cast<std::int32_t>(got);
+}
+
+std::int32_t writeSome(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
+  DWORD put = 0;
+  DWORD asked = count > 0x10000 ? 0x10000 : static_cast<DWORD>(count);
+  if (!WriteFile(toHandle(handle), buffer, asked, &put, nullptr)) return -1;
+  return static_cast<std::int32_t>(put);
+}
+
+bool commitFile(FileHandle handle) { return FlushFileBuffers(toHandle(handle)) != 0; }
+
+}  // namespace target
+
+void closeFile(FileHandle handle) { CloseHandle(toHandle(handle)); }
+
+bool readFileIdentity(FileHandle handle, FileIdentity* identity) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(toHandle(handle), &information)) return false;
+  identity->volume = information.dwVolumeSerialNumber;
+  identity->file = (static_cast<std::uint64_t>(information.nFileIndexHigh) << 32) |
+                   information.nFileIndexLow;
+  identity->size = (static_cast<std::uint64_t>(information.nFileSizeHigh) << 32) |
+                   information.nFileSizeLow;
+  return true;
+}
+
+// A read with an offset on a handle opened for synchronous use moves its position, so the
+// position is put back afterwards.
+std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
+                        std::size_t count) {
+  LARGE_INTEGER zero = {};
+  LARGE_INTEGER position;
+  if (!SetFilePointerEx(toHandle(handle), zero, &position, FILE_CURRENT)) return -1;
+  std::size_t total = 0;
+  bool failed = false;
+  while (total < count) {
+    OVERLAPPED at = {};
+    at.Offset = static_cast<DWORD>(offset + total);
+    at.OffsetHigh = static_cast<DWORD>((offset + total) >> 32);
+    DWORD got = 0;
+    DWORD asked = count - total > 0x10000 ? 0x10000 : static_cast<DWORD>(count - total);
+    if (!ReadFile(toHandle(handle), buffer + total, asked, &got, &at)) {
+      failed = GetLastError() != ERROR_HANDLE_EOF;
+      break;
+    }
+    if (got == 0) break;
+    total += got;
+  }
+  if (!SetFilePointerEx(toHandle(handle), position, nullptr, FILE_BEGIN) || failed) return -1;
+  return static_cast<std::int32_t>(total);
+}
+
+bool rewindFile(FileHandle handle) {
+  LARGE_INTEGER zero = {};
+  return SetFilePointerEx(toHandle(handle), zero, nullptr, FILE_BEGIN) != 0;
+}
+
+// main's narrow arguments are in the ANSI code page, which cannot hold every name; the wide
+// command line can.
+const char* firstArgument(int, char**) {
+  static char argument[3 * kWideNameRoom];
+  int count = 0;
+  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (arguments == nullptr) return nullptr;
+  bool converted = count > 1 && WideCharToMultiByte(CP_UTF8, 0, arguments[1], -1, argument,
+                                                    sizeof argument, nullptr, nullptr) > 0;
+  LocalFree(arguments);
+  return converted ? argument : nullptr;
+}
+
+namespace {
+
+HANDLE standardOutput() {
+  static HANDLE handle = GetStdHandle(STD_OUTPUT_HANDLE);
+  return handle;
+}
+
+// UTF-8 to the console as UTF-16. A character split between two pieces waits in pending for the
+// rest of its bytes.
+char pending[4];
+std::size_t pendingLength = 0;
+
+bool writeConsoleUnits(const wchar_t* units, std::size_t count) {
+  while (count > 0) {
+    DWORD put = 0;
+    if (!WriteConsoleW(standardOutput(), units, static_cast<DWORD>(count), &put, nullptr) ||
+        put == 0) {
+      return false;
+    }
+    units += put;
+    count -= put;
+  }
+  return true;
+}
+
+// The length of text up to the last character whose bytes are all there.
+std::size_t wholeCharacters(const char* text, std::size_t length) {
+  std::size_t start = length;
+  for (int back = 0; back < 3 && start > 0; ++back) {
+    unsigned char c = static_cast<unsigned char>(text[start - 1]);
+    if ((c & 0xC0) != 0x80) {
+      std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+      return length - (start - 1) >= need ? length : start - 1;
+    }
+    --start;
+  }
+  return length;
+}
+
+bool writeConsoleBytes(const char* bytes, std::size_t length) {
+  wchar_t units[sizeof pending + 512];
+  int count = MultiByteToWideChar(CP_UTF8, 0, bytes, static_cast<int>(length), units,
+                                  static_cast<int>(sizeof units / sizeof units[0]));
+  return count > 0 && writeConsoleUnits(units, static_cast<std::size_t>(count));
+}
+
+bool writeConsoleText(const char* text, std::size_t length) {
+  while (length > 0) {
+    char joined[sizeof pending + 512];
+    std::size_t taken = length < 512 ? length : 512;
+    for (std::size_t i = 0; i < pendingLength; ++i) joined[i] = pending[i];
+    for (std::size_t i = 0; i < taken; ++i) joined[pendingLength + i] = text[i];
+    std::size_t total = pendingLength + taken;
+    std::size_t whole = wholeCharacters(joined, total);
+    pendingLength = total - whole;
+    for (std::size_t i = 0; i < pendingLength; ++i) pending[i] = joined[whole + i];
+    if (whole > 0 && !writeConsoleBytes(joined, whole)) return false;
+    text += taken;
+    length -= taken;
+  }
+  return true;
+}
+
+// A character still incomplete at the end of a text is written as it stands.
+bool writeConsolePending() {
+  std::size_t length = pendingLength;
+  pendingLength = 0;
+  return length == 0 || writeConsoleBytes(pending, length);
+}
+
+bool writeRedirected(const char* text, std::size_t length) {
+  char lines[1024];
+  std::size_t used = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    if (used + 2 > sizeof lines) {
+      if (!writeAll(standardOutput(), lines, used)) return false;
+      used = 0;
+    }
+    if (text[i] == '\n') lines[used++] = '\r';
+    lines[used++] = text[i];
+  }
+  return used == 0 || writeAll(standardOutput(), lines, used);
+}
+
+}  // namespace
+
+bool writeOutput(const char* text, std::size_t length) {
+  static int toConsole = -1;
+  if (toConsole < 0) toConsole = isConsole(standardOutput()) ? 1 : 0;
+  if (toConsole == 0) return writeRedirected(text, length);
+  bool written = writeInert(text, length, writeConsoleText);
+  return writeConsolePending() && written;
+}
+
+namespace {
+
+// Standard input is the program's alone, so it is read ahead in blocks. A console line arrives
+// as UTF-16 and is delivered as UTF-8, with its CR LF as the console gives it.
+unsigned char inputBlock[4096];
+std::size_t inputLength = 0;
+std::size_t inputDelivered = 0;
+
+constexpr int kConsoleUnits = sizeof inputBlock / 3;
+
+int readConsoleLine(HANDLE input) {
+  wchar_t units[kConsoleUnits];
+  DWORD got = 0;
+  if (!ReadConsoleW(input, units, kConsoleUnits, &got, nullptr)) {
+    return GetLastError() == ERROR_OPERATION_ABORTED ? kInputInterrupted : kEndOfInput;
+  }
+  if (got == 0) return kInputInterrupted;  // Ctrl-C ends the read without a character
+  if (units[0] == 0x1A) return kEndOfInput;  // Ctrl-Z then Enter, as the console's programs take it
+  int length = WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(got),
+                                   reinterpret_cast<char*>(inputBlock), sizeof inputBlock,
+                                   nullptr, nullptr);
+  if (length <= 0) return kEndOfInput;
+  inputLength = static_cast<std::size_t>(length);
+  inputDelivered = 0;
+  return 0;
+}
+
+int readRedirected(HANDLE input) {
+  DWORD got = 0;
+  if (!ReadFile(input, inputBlock, sizeof inputBlock, &got, nullptr)) {
+    return GetLastError() == ERROR_OPERATION_ABORTED ? kInputInterrupted : kEndOfInput;
+  }
+  if (got == 0) return kEndOfInput;
+  inputLength = got;
+  inputDelivered = 0;
+  return 0;
+}
+
+}  // namespace
+
+int readInput() {
+  static HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  static bool fromConsole = isConsole(input);
+  if (inputDelivered == inputLength) {
+    int result = fromConsole ? readConsoleLine(input) : readRedirected(input);
+    if (result != 0) return result;
+  }
+  return inputBlock[inputDelivered++];
+}
+
+// A name on a drive without its medium fails like any missing file instead of asking the user
+// in a message box.
+void startProgram() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
+
+void exitProgram(int exitCode) { std::exit(exitCode); }
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# adiinstall.exe on Wine's console in a real terminal (tmux): the colours as the console maps
+# its attributes, typed answers in bright white, Ctrl-C while the program waits for a line ("^C"
+# once, exit code 255, the driver file unchanged), the normal colour afterwards, and a control
+# character in an echoed name shown in caret notation.
+# run.sh calls it with the Wine environment set:   console_test.sh ADIINSTALL_EXE SAMPLE_DRIVER
+set -u
+program=$1
+sample=$2
+export TMUX_TMPDIR=$TMPDIR
+tmux_() { tmux -S "$TMPDIR/console.sock" "$@"; }
+failures=0
+verdict() {  # what, then the command that must succeed
+  if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; failures=$((failures + 1)); fi
+}
+
+# One session a case, in a folder of its own with the sample driver; after the program the pane
+# shows EXIT=code and AFTER, whose colour is what the program left in effect.
+open_case() {
+  folder=$TMPDIR/console-$1
+  mkdir -p "$folder"
+  cp "$sample" "$folder/MXDRVR.COM"
+  tmux_ new-session -d -s "$1" -x 100 -y 60 \
+    "cd '$folder' && '$WINE' '$program'; echo EXIT=\$?; echo AFTER; sleep 30"
+  pane=$1
+}
+shown() { tmux_ capture-pane -t "$pane" -p -S -100 "$@"; }
+# Waits up to 20 seconds (the first start of a console takes a few) for text at the end of the
+# last line that is not blank.
+await() {
+  local tries=400
+  while ((tries-- > 0)); do
+    [[ "$(shown | grep -v '^ *$' | tail -n 1)" == *"$1" ]] && return 0
+    sleep 0.05
+  done
+  echo "  not shown: $1"; return 1
+}
+answer() { tmux_ send-keys -t "$pane" -l "$1"; tmux_ send-keys -t "$pane" Enter; }
+ESC=$'\e'
+# The capture sets colours only where they change: the last change before AFTER is the colour
+# that the program left in effect; the console's own light grey is the terminal's default.
+colour_left() { shown -e | tr -d '\n' | sed 's/AFTER.*//' | grep -o "${ESC}\[[0-9;]*m" | tail -n 1; }
+left_own_colour='[ "$(colour_left)" = "${ESC}[39m" ]'
+
+open_case dialogue
+await "[MXDRVR.COM]:" && answer ""
+await "[60]:" && answer "61"
+for _ in $(seq 26); do await "]:" && answer ""; done
+await AFTER
+colors=$(shown -e)
+verdict "dialogue ends with exit code 0" 'shown | grep -qx "EXIT=0"'
+verdict "banner title in light blue (colour 9)" \
+  'grep -q "${ESC}\[94mVGA Card - AutoCAD Driver Installation Program" <<<"$colors"'
+verdict "typed answer in bright white (colour 15)" \
+  'grep -q "vector no \[60\]:${ESC}\[97m61" <<<"$colors"'
+verdict "success line in bright white" \
+  'grep -q "${ESC}\[97mAutoCAD ADI driver was successfully modified!" <<<"$colors"'
+verdict "the normal colour in effect after the program" "$left_own_colour"
+cp "$sample" "$TMPDIR/expected"
+printf '\x61' | dd of="$TMPDIR/expected" bs=1 seek=$((0x0910)) conv=notrunc status=none
+verdict "driver file holds the typed vector" 'cmp -s "$TMPDIR/expected" "$folder/MXDRVR.COM"'
+
+open_case break_typing
+await "[MXDRVR.COM]:" && answer ""
+await "[60]:" && tmux_ send-keys -t "$pane" -l "6"
+sleep 0.3
+tmux_ send-keys -t "$pane" C-c
+await AFTER
+verdict "Ctrl-C while a line is typed ends with exit code 255" 'shown | grep -qx "EXIT=255"'
+verdict "\"^C\" shown once, after the typed character" \
+  '[ "$(shown | grep -o "\^C" | wc -l)" = 1 ] && shown | grep -q "vector no \[60\]:6^C$"'
+verdict "driver file unchanged after Ctrl-C" 'cmp -s "$sample" "$folder/MXDRVR.COM"'
+verdict "the console's own colours after Ctrl-C" "$left_own_colour"
+
+open_case break_idle
+await "[MXDRVR.COM]:" && sleep 0.3 && tmux_ send-keys -t "$pane" C-c
+await AFTER
+verdict "Ctrl-C at the name prompt ends with exit code 255" 'shown | grep -qx "EXIT=255"'
+verdict "\"^C\" right after the prompt" 'shown | grep -q "\[MXDRVR.COM\]:^C$"'
+
+# A control key typed into the name is echoed by the console as "^A"; the program's message shows
+# it in caret notation too, instead of writing the character itself.
+open_case control_key
+await "[MXDRVR.COM]:" && tmux_ send-keys -t "$pane" -l "ab" && tmux_ send-keys -t "$pane" C-a &&
+  answer "cd"
+await AFTER
+verdict "a control character in the echoed name shown as ^A" \
+  'shown | grep -qx "File ab^Acd does not exist!" && shown | grep -qx "EXIT=1"'
+
+tmux_ kill-server 2>/dev/null
+echo "-- console: $failures failed"
+[ "$failures" = 0 ]

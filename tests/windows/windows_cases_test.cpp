@@ -1,0 +1,180 @@
+// Cases that only the Windows programs have, run under Wine: answers with CR LF line ends, names
+// with letters beyond ASCII, device names, the trailing dots and blanks that Windows drops, and
+// a held driver file that other Windows programs try to change.
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "driver_builder.h"
+#include "run_program.h"
+#include "tga_writer.h"
+#include "transcript_cases.h"
+
+using namespace tools;
+using namespace transcripts;
+
+namespace {
+
+const std::string kNamePrompt = "[MXDRVR.COM]:";
+const std::string kNoFileTail = " does not exist!\nPlease re-run this program with a different driver name.\n";
+const std::string kSuccessTail = "successfully modified!\n\n";
+
+// The name typed, the vector set to 61 and every other value kept: 28 answers.
+std::string answersSettingVector(const std::string& name) {
+  return name + "\n61\n" + std::string(26, '\n');
+}
+
+std::vector<std::uint8_t> withVector61(std::vector<std::uint8_t> driver) {
+  driver[0x0910] = 0x61;
+  return driver;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void removeFolder(const std::string& folder) {
+  for (const std::string& name : folderEntries(folder)) std::remove((folder + "/" + name).c_str());
+  rmdir(folder.c_str());
+}
+
+std::string withCrLf(const std::string& text) {
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) lines += '\r';
+    lines += text[i];
+  }
+  return lines;
+}
+
+// An answer file written on Windows ends its lines in CR LF: every transcript gives the same
+// screen and driver file as with LF alone.
+TEST(WindowsAnswers, CrLfLineEndsGiveTheTranscriptsOfLf) {
+  for (const TranscriptCase& c : transcriptCases()) {
+    SCOPED_TRACE(c.id);
+    std::string folder = makeScratchFolder();
+    if (!c.driverName.empty()) {
+      ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
+    }
+    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, withCrLf(c.answers));
+    EXPECT_EQ(run.output, c.expectedScreen);
+    EXPECT_EQ(run.exitCode, c.expectedExitCode);
+    if (!c.driverName.empty()) {
+      EXPECT_EQ(readFileBytes(folder + "/" + c.driverName), c.driverAfter);
+    }
+    removeFolder(folder);
+  }
+}
+
+struct NameCase {
+  const char* fileOnDisk;  // holds the sample driver
+  const char* typed;
+  bool opens;              // false: "File <typed> does not exist!"
+};
+
+// Names reach the wide calls as UTF-8 converted; Windows drops trailing dots and blanks; device
+// names are refused like a missing file even where a file of that name stands in the folder.
+TEST(WindowsNames, DriverNameTypedAtThePrompt) {
+  const NameCase cases[] = {
+      {"pilote-été.com", "pilote-été", true},
+      {"ÉTÉ.COM", "été.com", true},
+      {"MXDRVR.COM", "naïve.com", false},
+      {"MXDRVR.COM", "mxdrvr.com.", true},
+      {"MXDRVR.COM", "MXDRVR.COM  ", true},
+      {"NUL", "NUL", false},
+      {"con", "con", false},
+      {"aux.com", "aux", false},
+      {"Com1", "Com1", false},
+      {"lpt9.txt", "lpt9.txt", false},
+      {"CONOUT$", "CONOUT$", false},
+  };
+  const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    std::string folder = makeScratchFolder();
+    ASSERT_TRUE(writeFileBytes(folder + "/" + c.fileOnDisk, driver));
+    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersSettingVector(c.typed));
+    EXPECT_EQ(run.exitCode, c.opens ? 0 : 1);
+    EXPECT_TRUE(endsWith(run.output, c.opens ? kSuccessTail
+                                             : kNamePrompt + "\nFile " + c.typed + kNoFileTail))
+        << run.output;
+    EXPECT_EQ(readFileBytes(folder + "/" + c.fileOnDisk), c.opens ? withVector61(driver) : driver);
+    removeFolder(folder);
+  }
+}
+
+struct ImageCase {
+  const char* fileOnDisk;
+  std::vector<std::string> arguments;
+  const char* typed;      // standard input
+  const char* firstLine;  // of the output
+};
+
+TEST(WindowsNames, ImageNamedAsArgumentOrTyped) {
+  const ImageCase cases[] = {
+      {"été.tga", {"été"}, "", "Header information for éTé.TGA"},
+      {"été.tga", {}, "été\n", "File name: Header information for éTé.TGA"},
+      {"été.tga", {}, "été\r\n", "File name: Header information for éTé.TGA"},
+      {"Ärger.pix", {"ärger"}, "", "Header information for äRGER.PIX"},
+      {"sunset.tga", {"sunset.tga. "}, "", "Header information for SUNSET.TGA. "},
+      {"nul.tga", {"nul"}, "", "Error: cannot open file"},
+      {"con.tga", {"con.tga"}, "", "Error: cannot open file CON.TGA"},
+      {"sub/prn.win", {"sub\\prn.win"}, "", "Error: cannot open file SUB\\PRN.WIN"},
+  };
+  for (const ImageCase& c : cases) {
+    SCOPED_TRACE(c.fileOnDisk);
+    std::string folder = makeScratchFolder();
+    mkdir((folder + "/sub").c_str(), 0700);
+    ASSERT_TRUE(writeFileBytes(folder + "/" + c.fileOnDisk, encodeTgaHeader(distinctHeader(2))));
+    ProgramRun run = runProgram(TGAINFO_PATH, c.arguments, folder, c.typed);
+    std::string expected = std::string(c.firstLine) + "\n";
+    EXPECT_EQ(run.output.substr(0, expected.size()), expected);
+    EXPECT_EQ(run.exitCode, std::string(c.firstLine).rfind("Error", 0) == 0 ? 1 : 0);
+    std::remove((folder + "/" + c.fileOnDisk).c_str());
+    removeFolder(folder + "/sub");
+    removeFolder(folder);
+  }
+}
+
+// While adiinstall waits at its last prompt, the driver file is held: other Windows programs
+// (the Command Prompt's own commands here) may read it but not write, delete, rename or replace
+// it. The save then writes the edit.
+TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
+  const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
+  std::vector<std::uint8_t> other = driver;
+  other[0x0910] = 0x33;
+  std::string folder = makeScratchFolder();
+  ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
+  ASSERT_TRUE(writeFileBytes(folder + "/OTHER.COM", other));
+  LiveRun run = startLive(ADIINSTALL_PATH, {}, folder);
+  std::string answers = answersSettingVector("");
+  ASSERT_TRUE(sendInput(run, answers.substr(0, answers.size() - 1)));
+  ASSERT_TRUE(readUntil(run, "Enter Dialog Line Drawing Color   [  5]:")) << run.screen;
+
+  const char* const refused[] = {
+      "echo other> MXDRVR.COM",
+      "del MXDRVR.COM",
+      "ren MXDRVR.COM OLD.COM",
+      "move /y OTHER.COM MXDRVR.COM",
+      "copy /y OTHER.COM MXDRVR.COM",
+  };
+  for (const char* command : refused) {
+    SCOPED_TRACE(command);
+    ProgramRun refusal = runProgram("cmd.exe", {"/c", std::string(command) + " 2>&1"}, folder, "");
+    EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), driver) << refusal.output;
+  }
+  EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"MXDRVR.COM", "OTHER.COM"}));
+  ProgramRun copy = runProgram("cmd.exe", {"/c", "copy MXDRVR.COM COPY.COM"}, folder, "");
+  EXPECT_EQ(readFileBytes(folder + "/COPY.COM"), driver) << copy.output;
+
+  ASSERT_TRUE(sendInput(run, "\n"));
+  EXPECT_EQ(finishLive(run), 0);
+  EXPECT_TRUE(endsWith(run.screen, kSuccessTail)) << run.screen;
+  EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), withVector61(driver));
+  removeFolder(folder);
+}
+
+}  // namespace
