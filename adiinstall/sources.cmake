@@ -41,3 +41,10 @@ foreach(list adiinstall_core_sources adiinstall_posix_sources adiinstall_dos_sou
   list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 endforeach()
 set(adiinstall_include_dir ${CMAKE_CURRENT_LIST_DIR})
+
+# add_adiinstall_core(): the core as the static library adiinstall_core, the same for every
+# target. platform/sources.cmake comes first.
+function(add_adiinstall_core)
+  add_library(adiinstall_core STATIC ${adiinstall_core_sources})
+  target_include_directories(adiinstall_core PUBLIC ${adiinstall_include_dir} ${platform_include_dir})
+endfunction()

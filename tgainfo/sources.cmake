@@ -18,7 +18,12 @@ foreach(list tgainfo_core_sources tgainfo_posix_sources tgainfo_dos_sources tgai
   list(TRANSFORM ${list} PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 endforeach()
 set(tgainfo_include_dir ${CMAKE_CURRENT_LIST_DIR})
-# The core's per-target header (the room for a name) lies in one folder per target.
-set(tgainfo_posix_include_dir ${CMAKE_CURRENT_LIST_DIR}/posix)
-set(tgainfo_dos_include_dir ${CMAKE_CURRENT_LIST_DIR}/dos)
-set(tgainfo_windows_include_dir ${CMAKE_CURRENT_LIST_DIR}/windows)
+
+# add_tgainfo_core(TARGET): the core as the static library tgainfo_core, built for the target
+# whose folder is TARGET (posix, dos, windows), where its one per-target header (the room for a
+# name) lies. platform/sources.cmake comes first.
+function(add_tgainfo_core target)
+  add_library(tgainfo_core STATIC ${tgainfo_core_sources})
+  target_include_directories(tgainfo_core PUBLIC ${tgainfo_include_dir} ${tgainfo_include_dir}/${target}
+                             ${platform_include_dir})
+endfunction()
