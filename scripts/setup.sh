@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, where any is missing.
 set -eu
 packages=(g++ cmake make libgtest-dev clang libclang-rt-14-dev nasm dosbox tmux imagemagick
-          hyperfine file util-linux mandoc lintian dpkg-dev fakeroot)
+          hyperfine file util-linux mandoc lintian dpkg-dev fakeroot strace)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

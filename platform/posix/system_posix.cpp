@@ -91,24 +91,36 @@ bool resolveIgnoringCase(const char* name, char* path) {
   return length > 0;
 }
 
+// A call that a signal interrupted is made again.
+template <typename Call>
+auto retried(Call call) {
+  for (;;) {
+    auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
 // Only a plain file is opened; non-blocking, so that a FIFO or device named by mistake cannot
 // hold the program up before it is refused. A held file is locked with an advisory lock that
-// other runs of the programs respect; a file system without such locks leaves the file usable,
-// and only a lock held elsewhere refuses it.
+// other runs of the programs respect; only a file system without such locks leaves the file
+// usable unlocked, and a lock held elsewhere or one that cannot be taken refuses it.
 FileHandle openPlainFile(const char* path, FileAccess access) {
   int mode = access == FileAccess::readOnly ? O_RDONLY : O_RDWR;
-  int handle = open(path, mode | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  int handle = retried([&] { return open(path, mode | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
   if (handle < 0) return kNoFile;
   struct stat status;
-  if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+  // F_SETFL sets every status flag it can change: 0 clears O_NONBLOCK and sets no other.
+  if (retried([&] { return fstat(handle, &status); }) != 0 || !S_ISREG(status.st_mode) ||
+      retried([&] { return fcntl(handle, F_SETFL, 0); }) != 0) {
     close(handle);
     return kNoFile;
   }
-  fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
-  if (access == FileAccess::readWriteHeld && flock(handle, LOCK_EX | LOCK_NB) != 0 &&
-      errno == EWOULDBLOCK) {
+  if (access == FileAccess::readWriteHeld &&
+      retried([&] { return flock(handle, LOCK_EX | LOCK_NB); }) != 0 &&
+      errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS) {
+    int lockError = errno;
     close(handle);
-    return kFileInUse;
+    return lockError == EWOULDBLOCK ? kFileInUse : kNoFile;
   }
   return handle;
 }
@@ -149,22 +161,18 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
 namespace target {
 
 std::int32_t readSome(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
-  for (;;) {
-    ssize_t got = read(static_cast<int>(handle), buffer, count);
-    if (got < 0 && errno == EINTR) continue;
-    return got < 0 ? -1 : static_cast<std::int32_t>(got);
-  }
+  ssize_t got = retried([&] { return read(static_cast<int>(handle), buffer, count); });
+  return got < 0 ? -1 : static_cast<std::int32_t>(got);
 }
 
 std::int32_t writeSome(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
-  for (;;) {
-    ssize_t put = write(static_cast<int>(handle), buffer, count);
-    if (put < 0 && errno == EINTR) continue;
-    return put < 0 ? -1 : static_cast<std::int32_t>(put);
-  }
+  ssize_t put = retried([&] { return write(static_cast<int>(handle), buffer, count); });
+  return put < 0 ? -1 : static_cast<std::int32_t>(put);
 }
 
-bool commitFile(FileHandle handle) { return fsync(static_cast<int>(handle)) == 0; }
+bool commitFile(FileHandle handle) {
+  return retried([&] { return fsync(static_cast<int>(handle)); }) == 0;
+}
 
 }  // namespace target
 
@@ -172,7 +180,7 @@ void closeFile(FileHandle handle) { close(static_cast<int>(handle)); }
 
 bool readFileIdentity(FileHandle handle, FileIdentity* identity) {
   struct stat status;
-  if (fstat(static_cast<int>(handle), &status) != 0) return false;
+  if (retried([&] { return fstat(static_cast<int>(handle), &status); }) != 0) return false;
   identity->volume = static_cast<std::uint64_t>(status.st_dev);
   identity->file = static_cast<std::uint64_t>(status.st_ino);
   identity->size = static_cast<std::uint64_t>(status.st_size);
@@ -183,9 +191,10 @@ std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* b
                         std::size_t count) {
   std::size_t total = 0;
   while (total < count) {
-    ssize_t got = pread(static_cast<int>(handle), buffer + total, count - total,
-                        static_cast<off_t>(offset + total));
-    if (got < 0 && errno == EINTR) continue;
+    ssize_t got = retried([&] {
+      return pread(static_cast<int>(handle), buffer + total, count - total,
+                   static_cast<off_t>(offset + total));
+    });
     if (got < 0) return -1;
     if (got == 0) break;
     total += static_cast<std::size_t>(got);
@@ -238,15 +247,15 @@ int readInput() {
 }
 
 // A descriptor 0, 1 or 2 closed at start would be taken by the next file opened (the driver
-// file as standard error, for instance); each gets /dev/null instead.
+// file as standard input, for instance); each gets /dev/null instead. Where that cannot be
+// done, the program ends at once, before it opens anything.
 void startProgram() {
   for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
     if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
-    int opened = open("/dev/null", O_RDWR | O_NOCTTY);
-    if (opened >= 0 && opened != descriptor) {
-      dup2(opened, descriptor);
-      close(opened);
-    }
+    int opened = retried([] { return open("/dev/null", O_RDWR | O_NOCTTY); });
+    if (opened == descriptor) continue;
+    if (opened < 0 || retried([&] { return dup2(opened, descriptor); }) != descriptor) _exit(1);
+    close(opened);
   }
 }
 
