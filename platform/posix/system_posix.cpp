@@ -27,18 +27,141 @@ namespace {
 // PATH_MAX counts the terminating zero.
 constexpr std::size_t kPathRoom = PATH_MAX;
 
-// Whether path leads (through links) to a folder, or to a plain file for the name's last part.
-bool isKind(const char* path, bool folder) {
+// A call that a signal interrupted is made again.
+template <typename Call>
+auto retried(Call call) {
+  for (;;) {
+    auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
+// The kernel's limit on the links followed in one name.
+constexpr int kLinkLimit = 40;
+
+// Where a name leads: the folder that holds its last part (an open descriptor, or AT_FDCWD),
+// that part, and what it is. Every link on the way has been followed.
+struct Found {
+  int folder;
+  char leaf[NAME_MAX + 1];
   struct stat status;
-  if (stat(path, &status) != 0) return false;
-  return folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
+};
+
+void closeFolder(int folder) {
+  if (folder != AT_FDCWD) close(folder);
+}
+
+// In a folder that every user may write and that has its sticky bit set (/tmp), a link is
+// followed only when it belongs to the user or to the folder's owner: the rule that the kernel
+// applies with fs.protected_symlinks = 1, applied here whatever the machine's setting, so that
+// no other user can plant a link where the user's own file is looked for.
+bool mayFollow(int folder, const struct stat& link) {
+  if (link.st_uid == geteuid()) return true;
+  struct stat status;
+  if (retried([&] { return fstatat(folder, ".", &status, 0); }) != 0) return false;
+  const mode_t shared = S_ISVTX | S_IWOTH;
+  return (status.st_mode & shared) != shared || link.st_uid == status.st_uid;
+}
+
+// Looks name up part by part as the kernel would, each folder held open while the next part is
+// looked up in it, each link followed only as mayFollow allows. A name that ends in "/" must
+// lead to a folder.
+bool lookUp(const char* name, Found* found) {
+  char pending[kPathRoom];  // the part being looked up and what follows it
+  std::size_t length = std::strlen(name);
+  if (length == 0 || length >= kPathRoom) return false;
+  std::memcpy(pending, name, length + 1);
+  int folder = AT_FDCWD;
+  int linksFollowed = 0;
+  std::size_t at = 0;
+  for (;;) {
+    if (pending[at] == '/' && at == 0) {
+      closeFolder(folder);
+      folder = retried([] { return open("/", O_PATH | O_DIRECTORY | O_CLOEXEC); });
+      if (folder < 0) return false;
+    }
+    while (pending[at] == '/') ++at;
+    std::size_t end = at;
+    while (pending[end] != '\0' && pending[end] != '/') ++end;
+    std::size_t partLength = end - at;
+    std::size_t after = end;
+    while (pending[after] == '/') ++after;
+    bool last = pending[after] == '\0';
+    char part[NAME_MAX + 1];
+    struct stat status;
+    if (partLength == 0 || partLength > NAME_MAX) break;
+    std::memcpy(part, pending + at, partLength);
+    part[partLength] = '\0';
+    if (retried([&] { return fstatat(folder, part, &status, AT_SYMLINK_NOFOLLOW); }) != 0) break;
+    if (S_ISLNK(status.st_mode)) {
+      if (++linksFollowed > kLinkLimit || !mayFollow(folder, status)) break;
+      char target[kPathRoom];
+      ssize_t targetLength = readlinkat(folder, part, target, sizeof target);
+      std::size_t restLength = length - end;
+      if (targetLength <= 0 || static_cast<std::size_t>(targetLength) + restLength >= kPathRoom) {
+        break;
+      }
+      // The link's target takes the link's place in what is left to look up.
+      std::memmove(pending + targetLength, pending + end, restLength + 1);
+      std::memcpy(pending, target, static_cast<std::size_t>(targetLength));
+      length = static_cast<std::size_t>(targetLength) + restLength;
+      at = 0;
+      continue;
+    }
+    if (last) {
+      if (end != after && !S_ISDIR(status.st_mode)) break;
+      found->folder = folder;
+      std::memcpy(found->leaf, part, partLength + 1);
+      found->status = status;
+      return true;
+    }
+    int next = retried(
+        [&] { return openat(folder, part, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+    if (next < 0) break;
+    closeFolder(folder);
+    folder = next;
+    at = end;
+  }
+  closeFolder(folder);
+  return false;
+}
+
+// Whether path leads to a folder, or to a plain file for the name's last part.
+bool isKind(const char* path, bool folder) {
+  Found found;
+  if (!lookUp(path, &found)) return false;
+  closeFolder(found.folder);
+  return folder ? S_ISDIR(found.status.st_mode) : S_ISREG(found.status.st_mode);
+}
+
+// Opens the folder that path names ("" is the current one) for reading its entries.
+DIR* openFolder(const char* path) {
+  int handle = -1;
+  if (path[0] == '\0') {
+    handle = retried([] { return open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  } else if (std::strspn(path, "/") == std::strlen(path)) {
+    handle = retried([] { return open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  } else {
+    Found found;
+    if (!lookUp(path, &found)) return nullptr;
+    if (S_ISDIR(found.status.st_mode)) {
+      handle = retried([&] {
+        return openat(found.folder, found.leaf, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+      });
+    }
+    closeFolder(found.folder);
+  }
+  if (handle < 0) return nullptr;
+  DIR* directory = fdopendir(handle);
+  if (directory == nullptr) close(handle);
+  return directory;
 }
 
 // Appends the component to path (length characters so far), taking the folder entry of exactly
 // that name, or else the entry that matches it regardless of case; of several such entries the
 // first in byte order, so that the choice does not depend on the folder's order. Only an entry of
 // the right kind counts (a folder, or for the last part a plain file), so that a folder PIC.TGA
-// does not hide the file pic.tga.
+// or a link that is not followed does not hide the file pic.tga.
 bool appendComponent(char* path, std::size_t* length, const char* component,
                      std::size_t componentLength, bool folder) {
   if (*length + componentLength >= kPathRoom) return false;
@@ -49,7 +172,7 @@ bool appendComponent(char* path, std::size_t* length, const char* component,
     return true;
   }
   path[*length] = '\0';
-  DIR* directory = opendir(*length == 0 ? "." : path);
+  DIR* directory = openFolder(path);
   if (directory == nullptr) return false;
   char chosen[NAME_MAX + 1] = "";
   while (const struct dirent* entry = readdir(directory)) {
@@ -91,27 +214,31 @@ bool resolveIgnoringCase(const char* name, char* path) {
   return length > 0;
 }
 
-// A call that a signal interrupted is made again.
-template <typename Call>
-auto retried(Call call) {
-  for (;;) {
-    auto result = call();
-    if (result != -1 || errno != EINTR) return result;
-  }
-}
-
-// Only a plain file is opened; non-blocking, so that a FIFO or device named by mistake cannot
-// hold the program up before it is refused. A held file is locked with an advisory lock that
-// other runs of the programs respect; only a file system without such locks leaves the file
-// usable unlocked, and a lock held elsewhere or one that cannot be taken refuses it.
+// Only a plain file is opened. It is looked at before it is opened, so that a FIFO or device
+// named by mistake is never opened (opening a FIFO would release a program waiting at its
+// other end); the open follows no link and does not block, and what it opened must be the file
+// looked at, so that nothing put in its place meanwhile is taken. A held file is locked with an
+// advisory lock that other runs of the programs respect; only a file system without such locks
+// leaves the file usable unlocked, and a lock held elsewhere or one that cannot be taken refuses
+// it.
 FileHandle openPlainFile(const char* path, FileAccess access) {
-  int mode = access == FileAccess::readOnly ? O_RDONLY : O_RDWR;
-  int handle = retried([&] { return open(path, mode | O_NOCTTY | O_NONBLOCK | O_CLOEXEC); });
+  Found found;
+  if (!lookUp(path, &found)) return kNoFile;
+  int handle = -1;
+  if (S_ISREG(found.status.st_mode)) {
+    int mode = access == FileAccess::readOnly ? O_RDONLY : O_RDWR;
+    handle = retried([&] {
+      return openat(found.folder, found.leaf,
+                    mode | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    });
+  }
+  closeFolder(found.folder);
   if (handle < 0) return kNoFile;
   struct stat status;
   // F_SETFL sets every status flag it can change: 0 clears O_NONBLOCK and sets no other.
-  if (retried([&] { return fstat(handle, &status); }) != 0 || !S_ISREG(status.st_mode) ||
-      retried([&] { return fcntl(handle, F_SETFL, 0); }) != 0) {
+  if (retried([&] { return fstat(handle, &status); }) != 0 ||
+      status.st_dev != found.status.st_dev || status.st_ino != found.status.st_ino ||
+      !S_ISREG(status.st_mode) || retried([&] { return fcntl(handle, F_SETFL, 0); }) != 0) {
     close(handle);
     return kNoFile;
   }
