@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// Writes the bytes unchanged; may be called from a signal handler. Returns false when standard
-// output can take no more.
+// Writes the bytes unchanged, after what text written before them left pending. Returns false
+// when standard output can take no more.
 bool writeControl(const char* bytes, std::size_t length);
 
 }  // namespace platform

@@ -333,17 +333,26 @@ bool rewindFile(FileHandle handle) { return lseek(static_cast<int>(handle), 0, S
 
 const char* firstArgument(int argc, char** argv) { return argc > 1 ? argv[1] : nullptr; }
 
-bool writeControl(const char* bytes, std::size_t length) {
+namespace {
+
+bool writeStandardOutput(const char* bytes, std::size_t length) {
   return writeAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
+}  // namespace
+
+bool writeControl(const char* bytes, std::size_t length) {
+  return finishInert(writeStandardOutput) && writeStandardOutput(bytes, length);
+}
+
 // On a terminal, a control character in a text (a name the user typed, for instance) would act
-// on the terminal: ESC could set its title or colours. Other output goes out byte for byte.
+// on the terminal: ESC could set its title or colours, the byte 0x9B start a command. Other
+// output goes out byte for byte.
 bool writeOutput(const char* text, std::size_t length) {
   static int toTerminal = -1;
   if (toTerminal < 0) toTerminal = isatty(STDOUT_FILENO) == 1 ? 1 : 0;
-  if (toTerminal == 0) return writeControl(text, length);
-  return writeInert(text, length, writeControl);
+  if (toTerminal == 0) return writeStandardOutput(text, length);
+  return writeInert(text, length, writeStandardOutput);
 }
 
 namespace {
@@ -356,6 +365,7 @@ std::size_t inputDelivered = 0;
 }  // namespace
 
 int readInput() {
+  finishInert(writeStandardOutput);
   while (inputDelivered == inputLength) {
     ssize_t got = read(STDIN_FILENO, inputBlock, sizeof inputBlock);
     if (got > 0) {
@@ -386,6 +396,9 @@ void startProgram() {
   }
 }
 
-void exitProgram(int exitCode) { std::exit(exitCode); }
+void exitProgram(int exitCode) {
+  finishInert(writeStandardOutput);
+  std::exit(exitCode);
+}
 
 }  // namespace platform
