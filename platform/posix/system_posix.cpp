@@ -1,11 +1,13 @@
 // The platform primitives on a POSIX host. Names are the host's full long names; a name that
 // does not open as written is tried upper-cased, then matched, part by part, against the folder
-// entries without regard to letter case. Standard input is read in blocks; text written to a
-// terminal shows control characters in caret notation.
+// entries without regard to letter case. Standard input is read in blocks; standard output is
+// gathered in a block (hosted/output_buffer.cpp), and text written to a terminal shows control
+// characters inert.
 #include "hosted.h"
 #include "system.h"
 #include "target.h"
 #include "hosted/inert_text.h"
+#include "hosted/output_buffer.h"
 #include "posix/control_output.h"
 
 #include <cerrno>
@@ -135,26 +137,93 @@ bool isKind(const char* path, bool folder) {
 }
 
 // Opens the folder that path names ("" is the current one) for reading its entries.
-DIR* openFolder(const char* path) {
-  int handle = -1;
+int openFolder(const char* path) {
   if (path[0] == '\0') {
-    handle = retried([] { return open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-  } else if (std::strspn(path, "/") == std::strlen(path)) {
-    handle = retried([] { return open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-  } else {
-    Found found;
-    if (!lookUp(path, &found)) return nullptr;
-    if (S_ISDIR(found.status.st_mode)) {
-      handle = retried([&] {
-        return openat(found.folder, found.leaf, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-      });
-    }
-    closeFolder(found.folder);
+    return retried([] { return open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
   }
-  if (handle < 0) return nullptr;
+  if (std::strspn(path, "/") == std::strlen(path)) {
+    return retried([] { return open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  }
+  Found found;
+  if (!lookUp(path, &found)) return -1;
+  int handle = -1;
+  if (S_ISDIR(found.status.st_mode)) {
+    handle = retried([&] {
+      return openat(found.folder, found.leaf, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
+  }
+  closeFolder(found.folder);
+  return handle;
+}
+
+// The entries of the folder read last, kept so that the names tried one after another (tgainfo's
+// trial extensions) read a large folder once: the names one after another, each with its
+// terminating zero. They are read again when the folder has changed since.
+struct FolderNames {
+  dev_t volume;
+  ino_t file;
+  struct timespec changed;
+  struct timespec modified;
+  char* names;
+  std::size_t length;
+  bool valid;
+};
+FolderNames folderNames = {};
+
+bool sameTime(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool keepName(const char* name, std::size_t* room) {
+  std::size_t length = std::strlen(name) + 1;
+  if (folderNames.length + length > *room) {
+    std::size_t larger = (*room + length) * 2;
+    char* grown = static_cast<char*>(std::realloc(folderNames.names, larger));
+    if (grown == nullptr) return false;
+    folderNames.names = grown;
+    *room = larger;
+  }
+  std::memcpy(folderNames.names + folderNames.length, name, length);
+  folderNames.length += length;
+  return true;
+}
+
+// The entries of the folder that path names, from the kept ones where they are still its own.
+bool readFolderNames(const char* path) {
+  int handle = openFolder(path);
+  if (handle < 0) return false;
+  struct stat status;
+  if (retried([&] { return fstat(handle, &status); }) != 0) {
+    close(handle);
+    return false;
+  }
+  if (folderNames.valid && folderNames.volume == status.st_dev && folderNames.file == status.st_ino &&
+      sameTime(folderNames.changed, status.st_ctim) && sameTime(folderNames.modified, status.st_mtim)) {
+    close(handle);
+    return true;
+  }
+  folderNames.valid = false;
+  folderNames.length = 0;
   DIR* directory = fdopendir(handle);
-  if (directory == nullptr) close(handle);
-  return directory;
+  if (directory == nullptr) {
+    close(handle);
+    return false;
+  }
+  static std::size_t room = 0;
+  bool whole = true;
+  errno = 0;
+  while (const struct dirent* entry = readdir(directory)) {
+    if (!keepName(entry->d_name, &room)) {
+      whole = false;
+      break;
+    }
+  }
+  whole = whole && errno == 0;
+  closedir(directory);
+  if (!whole) return false;
+  folderNames = {status.st_dev, status.st_ino, status.st_ctim, status.st_mtim, folderNames.names,
+                 folderNames.length, true};
+  return true;
 }
 
 // Appends the component to path (length characters so far), taking the folder entry of exactly
@@ -172,19 +241,19 @@ bool appendComponent(char* path, std::size_t* length, const char* component,
     return true;
   }
   path[*length] = '\0';
-  DIR* directory = openFolder(path);
-  if (directory == nullptr) return false;
+  if (!readFolderNames(path)) return false;
   char chosen[NAME_MAX + 1] = "";
-  while (const struct dirent* entry = readdir(directory)) {
-    if (std::strlen(entry->d_name) != componentLength ||
-        strncasecmp(entry->d_name, component, componentLength) != 0 ||
-        (chosen[0] != '\0' && std::strcmp(entry->d_name, chosen) >= 0)) {
+  for (std::size_t at = 0; at < folderNames.length;) {
+    const char* name = folderNames.names + at;
+    std::size_t nameLength = std::strlen(name);
+    at += nameLength + 1;
+    if (nameLength != componentLength || strncasecmp(name, component, componentLength) != 0 ||
+        (chosen[0] != '\0' && std::strcmp(name, chosen) >= 0)) {
       continue;
     }
-    std::memcpy(path + *length, entry->d_name, componentLength + 1);
-    if (isKind(path, folder)) std::memcpy(chosen, entry->d_name, componentLength + 1);
+    std::memcpy(path + *length, name, componentLength + 1);
+    if (isKind(path, folder)) std::memcpy(chosen, name, componentLength + 1);
   }
-  closedir(directory);
   if (chosen[0] == '\0') return false;
   std::memcpy(path + *length, chosen, componentLength + 1);
   *length += componentLength;
@@ -333,26 +402,30 @@ bool rewindFile(FileHandle handle) { return lseek(static_cast<int>(handle), 0, S
 
 const char* firstArgument(int argc, char** argv) { return argc > 1 ? argv[1] : nullptr; }
 
-namespace {
+namespace target {
 
 bool writeStandardOutput(const char* bytes, std::size_t length) {
   return writeAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
-}  // namespace
+}  // namespace target
+
+bool standardOutputIsTerminal() {
+  static int toTerminal = -1;
+  if (toTerminal < 0) toTerminal = isatty(STDOUT_FILENO) == 1 ? 1 : 0;
+  return toTerminal == 1;
+}
 
 bool writeControl(const char* bytes, std::size_t length) {
-  return finishInert(writeStandardOutput) && writeStandardOutput(bytes, length);
+  return finishInert(bufferOutput) && bufferOutput(bytes, length);
 }
 
 // On a terminal, a control character in a text (a name the user typed, for instance) would act
 // on the terminal: ESC could set its title or colours, the byte 0x9B start a command. Other
 // output goes out byte for byte.
 bool writeOutput(const char* text, std::size_t length) {
-  static int toTerminal = -1;
-  if (toTerminal < 0) toTerminal = isatty(STDOUT_FILENO) == 1 ? 1 : 0;
-  if (toTerminal == 0) return writeStandardOutput(text, length);
-  return writeInert(text, length, writeStandardOutput);
+  if (!standardOutputIsTerminal()) return bufferOutput(text, length);
+  return writeInert(text, length, bufferOutput);
 }
 
 namespace {
@@ -365,8 +438,9 @@ std::size_t inputDelivered = 0;
 }  // namespace
 
 int readInput() {
-  finishInert(writeStandardOutput);
   while (inputDelivered == inputLength) {
+    // What the program has written is visible before it waits.
+    if (!finishInert(bufferOutput) || !flushOutput()) return kEndOfInput;
     ssize_t got = read(STDIN_FILENO, inputBlock, sizeof inputBlock);
     if (got > 0) {
       inputLength = static_cast<std::size_t>(got);
@@ -387,8 +461,13 @@ int readInput() {
 // file as standard input, for instance); each gets /dev/null instead. Where that cannot be
 // done, the program ends at once, before it opens anything.
 void startProgram() {
+  // One poll tells which are closed (POLLNVAL).
+  struct pollfd standard[3] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+  bool polled = retried([&] { return poll(standard, 3, 0); }) >= 0;
   for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
-    if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+    bool closed = polled ? (standard[descriptor].revents & POLLNVAL) != 0
+                         : fcntl(descriptor, F_GETFD) < 0 && errno == EBADF;
+    if (!closed) continue;
     int opened = retried([] { return open("/dev/null", O_RDWR | O_NOCTTY); });
     if (opened == descriptor) continue;
     if (opened < 0 || retried([&] { return dup2(opened, descriptor); }) != descriptor) _exit(1);
@@ -397,8 +476,8 @@ void startProgram() {
 }
 
 void exitProgram(int exitCode) {
-  finishInert(writeStandardOutput);
-  std::exit(exitCode);
+  bool written = finishInert(bufferOutput) && flushOutput();
+  std::exit(!written && exitCode == 0 ? 1 : exitCode);
 }
 
 }  // namespace platform
