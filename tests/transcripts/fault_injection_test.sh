@@ -8,33 +8,9 @@
 # writes, with its message and exit code 1.
 #   fault_injection_test.sh ADIINSTALL TGAINFO MAKE_SAMPLE_DRIVER MAKE_SAMPLE_IMAGE
 set -u
-adiinstall=$1
-tgainfo=$2
-make_sample_driver=$3
-make_sample_image=$4
-
-if ! command -v strace >/dev/null; then
-  if [ "${CI:-}" = true ]; then echo "FAIL: strace is missing"; exit 1; fi
-  echo "SKIP: strace is not installed"; exit 77
-fi
-
-# On tmpfs a write goes through whatever file status flags are set, so a flag turned on by
-# mistake (O_APPEND, O_DIRECT) shows in the file; other file systems may refuse such a write.
-if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ]; then
-  work=$(mktemp -d -p /dev/shm)
-else
-  work=$(mktemp -d)
-fi
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failed=0
+. "$(dirname "$0")/strace_runs.sh"
 runs=0
 fail() { failed=$((failed + 1)); echo "FAILED: $*"; }
-
-"$make_sample_driver" multi original.com
-"$make_sample_image" SUNSET.TGA
-# Name, the vector 61, then Enter at the 26 prompts after it.
-{ printf '\n61\n'; for _ in $(seq 1 26); do printf '\n'; done; } > answers
 success_line="AutoCAD ADI driver was successfully modified!"
 
 # A run without faults gives the edited file and the output every other run is held to.

@@ -4,25 +4,11 @@
 # reads a large folder at most once, whether the name is missing or found in another case.
 #   system_calls_test.sh ADIINSTALL TGAINFO MAKE_SAMPLE_DRIVER MAKE_SAMPLE_IMAGE
 set -u
-adiinstall=$1
-tgainfo=$2
-make_sample_driver=$3
-make_sample_image=$4
-
-if ! command -v strace >/dev/null; then
-  if [ "${CI:-}" = true ]; then echo "FAIL: strace is missing"; exit 1; fi
-  echo "SKIP: strace is not installed"; exit 77
-fi
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$work" || exit 1
-failed=0
+. "$(dirname "$0")/strace_runs.sh"
 ok() { echo "ok: $1"; }
 check() { if eval "$2"; then ok "$1"; else failed=$((failed + 1)); echo "FAILED: $1"; fi; }
 
-"$make_sample_driver" multi MXDRVR.COM
-cp MXDRVR.COM original.com
-{ printf '\n61\n'; for _ in $(seq 1 26); do printf '\n'; done; } > answers
+cp original.com MXDRVR.COM
 "$adiinstall" < answers > plain.out
 cp original.com MXDRVR.COM
 strace -f -qq -o trace "$adiinstall" < answers > traced.out
@@ -36,7 +22,7 @@ check "the output is the same as without strace" 'cmp -s plain.out traced.out'
 # A folder of 3000 entries, which takes several getdents64 calls to read.
 mkdir big
 for i in $(seq 1 3000); do : > "big/entry-$i-with-a-longer-name-to-fill-the-folder"; done
-"$make_sample_image" big/pic.tga
+cp SUNSET.TGA big/pic.tga
 folder_reads() {  # the getdents64 calls of a run
   strace -f -qq -o trace -e trace=getdents64 "$tgainfo" "$1" > /dev/null
   grep -c 'getdents64(' trace
