@@ -51,7 +51,8 @@ const char* firstArgument(int argc, char** argv);
 bool writeOutput(const char* text, std::size_t length);
 
 // The next byte of standard input, kEndOfInput or kInputInterrupted. An input that has no byte
-// yet is waited for.
+// yet is waited for, after the output written so far; kEndOfInput also when that output cannot
+// be written.
 int readInput();
 
 // Ends the program after writing what output is pending; when that cannot be written, exit
