@@ -20,7 +20,8 @@ void terminalStart();
 // background stays as the console had it.
 void terminalSetColor(std::uint8_t color);
 
-// Writes the characters at the cursor; "\n" is a line end. They are visible when the call returns.
+// Writes the characters at the cursor; "\n" is a line end. They are visible by the time the
+// program waits for input or ends.
 // Returns false when the console can no longer take output.
 bool terminalWrite(const char* text, std::size_t length);
 

@@ -1,6 +1,6 @@
 # The platform layer's files, one set per target, for the host build and the DOS build alike.
 # hosted/ holds what the targets that run beside other programs (POSIX, Windows) share.
-set(platform_hosted_sources transfer.cpp hosted/inert_text.cpp)
+set(platform_hosted_sources transfer.cpp hosted/inert_text.cpp hosted/output_buffer.cpp)
 set(platform_posix_sources ${platform_hosted_sources} posix/system_posix.cpp)
 set(platform_windows_sources ${platform_hosted_sources} windows/system_windows.cpp)
 set(platform_dos_sources transfer.cpp dos/system_dos.cpp dos/start_dos.cpp dos/runtime.cpp dos/crt0.S

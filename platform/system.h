@@ -45,13 +45,18 @@ const char* firstArgument(int argc, char** argv);
 
 // Writes to standard output; "\n" is a line end (CR LF where the target's text files want it).
 // Where standard output is a terminal that control characters would act on, the other control
-// characters are shown in caret notation. Returns false when standard output can take no more.
+// characters are shown inert. A target may gather the output and write it in blocks, but all of
+// it is written before readInput waits and at exitProgram. Returns false when standard output
+// can take no more.
 bool writeOutput(const char* text, std::size_t length);
 
 // The next byte of standard input, kEndOfInput or kInputInterrupted. An input that has no byte
-// yet is waited for.
+// yet is waited for, after the output written so far; kEndOfInput also when that output cannot
+// be written.
 int readInput();
 
+// Ends the program after writing what output is pending; when that cannot be written, exit
+// code 0 becomes 1.
 [[noreturn]] void exitProgram(int exitCode);
 
 }  // namespace platform

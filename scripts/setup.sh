@@ -4,7 +4,7 @@
 set -eu
 build_packages=(g++ cmake make)
 test_packages=(libgtest-dev clang libclang-rt-14-dev nasm dosbox tmux imagemagick hyperfine file
-               util-linux mandoc man-db lintian dpkg-dev fakeroot git
+               util-linux mandoc man-db lintian dpkg-dev fakeroot git strace
                g++-mingw-w64-x86-64 wine64)
 case "${1:-}" in
   build) packages=("${build_packages[@]}") ;;

@@ -96,7 +96,10 @@ int runTgaInfo(const char* argument) {
   const char* reportedName;
   FileHandle handle = openImage(name, parts, fitsLimits, &reportedName);
   if (handle == kNoFile) {
-    if (parts.extensionLength != 0) {
+    // A typed line cut at the room for a name is reported by what was kept, even where its
+    // extension was cut off.
+    bool cut = nameLength != textLength(name);
+    if (parts.extensionLength != 0 || cut) {
       writeText("Error: cannot open file ");
       writeUpperCased(reportedName);
       writeText("\n");

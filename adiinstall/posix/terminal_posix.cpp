@@ -2,15 +2,18 @@
 // terminal, Ctrl-C (SIGINT) as the break request, standard input through the platform layer.
 // The terminal's modes are never changed: its own echo and line editing stay in effect, so
 // nothing that stops, continues or ends the program can leave them wrong. Only the colour is the
-// program's; it is put back to the terminal's own before the program stops or ends by a signal
-// and set again when the program continues in the foreground.
+// program's; it is put back to the terminal's own before the program stops or ends by a signal,
+// where the terminal takes it at once, and set again before the program writes or reads on.
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include "hosted/output_buffer.h"
 #include "posix/control_output.h"
 #include "system.h"
 #include "terminal.h"
@@ -20,8 +23,12 @@ namespace adiinstall {
 namespace {
 
 volatile std::sig_atomic_t breakRequested = 0;
+volatile std::sig_atomic_t breakFromKeyboard = 0;  // sent by the terminal's line discipline
 bool colorOutput = false;
 volatile std::sig_atomic_t currentColor = -1;  // -1 until the program sets one
+// Whether the terminal shows currentColor: a handler that puts the terminal's own colour back
+// clears it, and the colour is set again before the program writes or reads on.
+volatile std::sig_atomic_t colorShown = 1;
 
 // PC text palette to SGR. Light grey and white map to the terminal's own foreground, normal and
 // bold, so that text reads well on dark and on light themes alike.
@@ -34,76 +41,134 @@ const char* sgrFor(int color) {
 }
 
 const char kRestoreColor[] = "\033[22;39m";
+constexpr int kTerminalColor = 7;  // the one the terminal's own colour stands for
 
-bool ownColorInEffect() { return colorOutput && currentColor >= 0 && currentColor != 7; }
-
-// These two run in signal handlers too: they only write.
-void restoreColor() {
-  if (ownColorInEffect()) platform::writeControl(kRestoreColor, sizeof kRestoreColor - 1);
+bool ownColorInEffect() {
+  return colorOutput && currentColor >= 0 && currentColor != kTerminalColor;
 }
 
-void reapplyColor() {
-  if (ownColorInEffect()) {
-    const char* sgr = sgrFor(currentColor);
-    platform::writeControl(sgr, std::strlen(sgr));
+bool inForeground(int descriptor) { return tcgetpgrp(descriptor) == getpgrp(); }
+
+// Whether output may go to the terminal now without stopping the program: in the foreground,
+// or from the background where the terminal lets background jobs write (stty -tostop).
+bool mayWriteTerminal() {
+  if (inForeground(STDOUT_FILENO)) return true;
+  struct termios settings;
+  return tcgetattr(STDOUT_FILENO, &settings) == 0 && (settings.c_lflag & TOSTOP) == 0;
+}
+
+// From a signal handler: writes only what the output takes at once, so that a terminal paused
+// with Ctrl-S cannot hold the handler, and nothing that would stop the program instead.
+void writeFromHandler(const char* bytes, std::size_t length) {
+  if (colorOutput && !mayWriteTerminal()) return;
+  while (length > 0) {
+    struct pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&ready, 1, 0) != 1 || (ready.revents & POLLOUT) == 0) return;
+    ssize_t put = write(STDOUT_FILENO, bytes, length);
+    if (put <= 0) return;
+    bytes += put;
+    length -= static_cast<std::size_t>(put);
   }
 }
 
-void installHandler(int signalNumber, void (*handler)(int)) {
-  struct sigaction action;
-  std::memset(&action, 0, sizeof action);
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = 0;  // no restart: a Ctrl-C during a read ends the read at once
-  sigaction(signalNumber, &action, nullptr);
+// Before the program stops or ends by a signal: what it wrote goes out, then the terminal's
+// own colour.
+void leaveTerminal() {
+  const char* gathered;
+  std::size_t count = platform::takeGatheredOutput(&gathered);
+  writeFromHandler(gathered, count);
+  if (ownColorInEffect()) writeFromHandler(kRestoreColor, sizeof kRestoreColor - 1);
+  colorShown = 0;
 }
 
-// Lets the signal take its default action now: ends or stops the program.
-void takeDefaultAction(int signalNumber) {
+// After a stop, or a handler that put the terminal's colour back: the colour is set again once
+// the program is in the foreground (after bg the shell owns the screen).
+void showColorAgain() {
+  if (colorShown) return;
+  if (!ownColorInEffect()) {
+    colorShown = 1;
+  } else if (inForeground(STDOUT_FILENO)) {
+    const char* sgr = sgrFor(currentColor);
+    platform::writeControl(sgr, std::strlen(sgr));
+    colorShown = 1;
+  }
+}
+
+void install(int signalNumber, void (*handler)(int));
+
+// The signal's default action in place, and the signal no longer blocked by its handler.
+void restoreDefaultAction(int signalNumber) {
   std::signal(signalNumber, SIG_DFL);
   sigset_t only;
   sigemptyset(&only);
   sigaddset(&only, signalNumber);
   sigprocmask(SIG_UNBLOCK, &only, nullptr);
+}
+
+void onBreak(int, siginfo_t* info, void*) {
+  breakRequested = 1;
+  breakFromKeyboard = info != nullptr && info->si_code == SI_KERNEL;
+}
+
+// The default action is in place before anything is written, so that a second signal ends the
+// program even while a write waits.
+void onEnding(int signalNumber) {
+  restoreDefaultAction(signalNumber);
+  leaveTerminal();
   std::raise(signalNumber);
 }
 
-void onBreak(int) { breakRequested = 1; }
-
-void onTermination(int signalNumber) {
-  restoreColor();
-  takeDefaultAction(signalNumber);
-}
-
+// SIGTTIN and SIGTTOU come when the program reads or writes the terminal from the background;
+// brought to the foreground before the handler ran, it has no reason to stop (a stop then would
+// need a second fg). Where no stop follows (a process group without a shell, as under script),
+// the handler returns at once and the colour is set again all the same.
 void onStop(int signalNumber) {
   int savedErrno = errno;
-  restoreColor();
-  takeDefaultAction(signalNumber);
-  installHandler(signalNumber, onStop);  // continued
+  int descriptor = signalNumber == SIGTTIN ? STDIN_FILENO : STDOUT_FILENO;
+  if (signalNumber != SIGTSTP && inForeground(descriptor)) {
+    errno = savedErrno;
+    return;
+  }
+  leaveTerminal();
+  restoreDefaultAction(signalNumber);
+  std::raise(signalNumber);
+  install(signalNumber, onStop);  // continued
   errno = savedErrno;
 }
 
-// Continued in the foreground (fg): the colour of the text being written or typed is set again.
-// In the background (bg) the shell owns the screen; the colour waits for the next fg.
-void onContinue(int) {
-  int savedErrno = errno;
-  if (tcgetpgrp(STDOUT_FILENO) == getpgrp()) reapplyColor();
-  errno = savedErrno;
+// No restart: a signal during a read ends the read, so that the break and the colour are seen
+// to at once. A signal ignored when the program started (SIGHUP under nohup, SIGINT in a
+// background job of a shell without job control) stays ignored.
+void installAction(int signalNumber, struct sigaction* action) {
+  sigemptyset(&action->sa_mask);
+  struct sigaction previous;
+  if (sigaction(signalNumber, action, &previous) == 0 && previous.sa_handler == SIG_IGN) {
+    sigaction(signalNumber, &previous, nullptr);
+  }
 }
 
-// A signal ignored when the program started (SIGHUP under nohup, SIGINT in a background job of
-// a shell without job control) stays ignored.
-void handleUnlessIgnored(int signalNumber, void (*handler)(int)) {
-  struct sigaction found;
-  if (sigaction(signalNumber, nullptr, &found) == 0 && found.sa_handler == SIG_IGN) return;
-  installHandler(signalNumber, handler);
+void install(int signalNumber, void (*handler)(int)) {
+  struct sigaction action;
+  std::memset(&action, 0, sizeof action);
+  action.sa_handler = handler;
+  installAction(signalNumber, &action);
 }
 
-// The terminal has shown the break key itself ("^C") when its line discipline echoes control
-// characters and it is also where the program writes.
+// Every signal whose default action ends the program, but for the faults of the program itself
+// (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGABRT), after which no more of it should run.
+const int kEnding[] = {SIGHUP,    SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
+                       SIGPROF,   SIGIO,     SIGPWR,  SIGSYS,  SIGXCPU, SIGXFSZ, SIGSTKFLT};
+
+// The terminal shows the break key itself ("^C") when the break came from its keyboard and its
+// line discipline echoes control characters; it does so on the screen where the dialogue is
+// shown, whether the output goes there directly or through a pipe (tee).
 bool terminalShowedBreak() {
+  if (!breakFromKeyboard) return false;
   struct termios settings;
-  if (!colorOutput || tcgetattr(STDIN_FILENO, &settings) != 0) return false;
+  int controlling = open("/dev/tty", O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  bool known = controlling >= 0 && tcgetattr(controlling, &settings) == 0;
+  if (controlling >= 0) close(controlling);
+  if (!known) return false;
   const tcflag_t echoing = ISIG | ECHO | ECHOCTL;
   return (settings.c_lflag & echoing) == echoing;
 }
@@ -111,24 +176,40 @@ bool terminalShowedBreak() {
 }  // namespace
 
 void terminalStart() {
-  colorOutput = isatty(STDOUT_FILENO) == 1;
-  std::signal(SIGPIPE, SIG_IGN);
-  handleUnlessIgnored(SIGINT, onBreak);
-  const int kEnding[] = {SIGTERM, SIGHUP, SIGQUIT};
-  for (int signalNumber : kEnding) handleUnlessIgnored(signalNumber, onTermination);
+  colorOutput = platform::standardOutputIsTerminal();
+  struct sigaction ignore;
+  std::memset(&ignore, 0, sizeof ignore);
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGPIPE, &ignore, nullptr);
+  struct sigaction brk;
+  std::memset(&brk, 0, sizeof brk);
+  brk.sa_sigaction = onBreak;
+  brk.sa_flags = SA_SIGINFO;
+  installAction(SIGINT, &brk);
+  for (int signalNumber : kEnding) install(signalNumber, onEnding);
+  // Only on a terminal is there a colour to put back at a stop, or a stop to see through from
+  // the background; output to a pipe or file is written before every read, so a stop from the
+  // keyboard finds nothing pending. The real-time signals end the program too; their handlers
+  // serve the colour alone. A scripted run thus needs no more than the handlers above.
+  if (!colorOutput) return;
   const int kStopping[] = {SIGTSTP, SIGTTIN, SIGTTOU};
-  for (int signalNumber : kStopping) handleUnlessIgnored(signalNumber, onStop);
-  installHandler(SIGCONT, onContinue);
+  for (int signalNumber : kStopping) install(signalNumber, onStop);
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) {
+    install(signalNumber, onEnding);
+  }
 }
 
 void terminalSetColor(std::uint8_t color) {
   if (!colorOutput || currentColor == color) return;
   currentColor = color;
+  colorShown = 1;
   const char* sgr = sgrFor(color);
   platform::writeControl(sgr, std::strlen(sgr));
 }
 
 bool terminalWrite(const char* text, std::size_t length) {
+  showColorAgain();
   // After the break the program writes only its last words, which begin with "^C".
   if (breakRequested && length >= 2 && text[0] == '^' && text[1] == 'C' && terminalShowedBreak()) {
     text += 2;
@@ -139,6 +220,7 @@ bool terminalWrite(const char* text, std::size_t length) {
 
 int terminalReadChar() {
   for (;;) {
+    showColorAgain();
     int c = platform::readInput();
     if (c == platform::kInputInterrupted) {
       if (breakRequested) return kTerminalBreak;
@@ -151,7 +233,8 @@ int terminalReadChar() {
 bool terminalBreakRequested() { return breakRequested != 0; }
 
 void terminalExit(int exitCode) {
-  restoreColor();
+  if (ownColorInEffect()) platform::writeControl(kRestoreColor, sizeof kRestoreColor - 1);
+  if (!platform::flushOutput()) exitCode = 255;
   platform::exitProgram(exitCode);
 }
 

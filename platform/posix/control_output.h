@@ -1,13 +1,16 @@
 // Standard output on a POSIX host for the programs' own terminal control sequences (colours),
-// which go out byte for byte, unlike text written through writeOutput.
+// which go out byte for byte, unlike text written through writeOutput, and in order with it.
 #pragma once
 
 #include <cstddef>
 
 namespace platform {
 
-// Writes the bytes unchanged; may be called from a signal handler. Returns false when standard
-// output can take no more.
+// Whether standard output is a terminal (asked once).
+bool standardOutputIsTerminal();
+
+// Adds the bytes unchanged to standard output's block, after the text written before them.
+// Returns false when standard output can take no more.
 bool writeControl(const char* bytes, std::size_t length);
 
 }  // namespace platform

@@ -1,11 +1,13 @@
 // The platform primitives on a POSIX host. Names are the host's full long names; a name that
 // does not open as written is tried upper-cased, then matched, part by part, against the folder
-// entries without regard to letter case. Standard input is read in blocks; text written to a
-// terminal shows control characters in caret notation.
+// entries without regard to letter case. Standard input is read in blocks; standard output is
+// gathered in a block (hosted/output_buffer.cpp), and text written to a terminal shows control
+// characters inert.
 #include "hosted.h"
 #include "system.h"
 #include "target.h"
 #include "hosted/inert_text.h"
+#include "hosted/output_buffer.h"
 #include "posix/control_output.h"
 
 #include <cerrno>
@@ -27,18 +29,208 @@ namespace {
 // PATH_MAX counts the terminating zero.
 constexpr std::size_t kPathRoom = PATH_MAX;
 
-// Whether path leads (through links) to a folder, or to a plain file for the name's last part.
-bool isKind(const char* path, bool folder) {
+// A call that a signal interrupted is made again.
+template <typename Call>
+auto retried(Call call) {
+  for (;;) {
+    auto result = call();
+    if (result != -1 || errno != EINTR) return result;
+  }
+}
+
+// The kernel's limit on the links followed in one name.
+constexpr int kLinkLimit = 40;
+
+// Where a name leads: the folder that holds its last part (an open descriptor, or AT_FDCWD),
+// that part, and what it is. Every link on the way has been followed.
+struct Found {
+  int folder;
+  char leaf[NAME_MAX + 1];
   struct stat status;
-  if (stat(path, &status) != 0) return false;
-  return folder ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
+};
+
+void closeFolder(int folder) {
+  if (folder != AT_FDCWD) close(folder);
+}
+
+// In a folder that every user may write and that has its sticky bit set (/tmp), a link is
+// followed only when it belongs to the user or to the folder's owner: the rule that the kernel
+// applies with fs.protected_symlinks = 1, applied here whatever the machine's setting, so that
+// no other user can plant a link where the user's own file is looked for.
+bool mayFollow(int folder, const struct stat& link) {
+  if (link.st_uid == geteuid()) return true;
+  struct stat status;
+  if (retried([&] { return fstatat(folder, ".", &status, 0); }) != 0) return false;
+  const mode_t shared = S_ISVTX | S_IWOTH;
+  return (status.st_mode & shared) != shared || link.st_uid == status.st_uid;
+}
+
+// Looks name up part by part as the kernel would, each folder held open while the next part is
+// looked up in it, each link followed only as mayFollow allows. A name that ends in "/" must
+// lead to a folder.
+bool lookUp(const char* name, Found* found) {
+  char pending[kPathRoom];  // the part being looked up and what follows it
+  std::size_t length = std::strlen(name);
+  if (length == 0 || length >= kPathRoom) return false;
+  std::memcpy(pending, name, length + 1);
+  int folder = AT_FDCWD;
+  int linksFollowed = 0;
+  std::size_t at = 0;
+  for (;;) {
+    if (pending[at] == '/' && at == 0) {
+      closeFolder(folder);
+      folder = retried([] { return open("/", O_PATH | O_DIRECTORY | O_CLOEXEC); });
+      if (folder < 0) return false;
+    }
+    while (pending[at] == '/') ++at;
+    std::size_t end = at;
+    while (pending[end] != '\0' && pending[end] != '/') ++end;
+    std::size_t partLength = end - at;
+    std::size_t after = end;
+    while (pending[after] == '/') ++after;
+    bool last = pending[after] == '\0';
+    char part[NAME_MAX + 1];
+    struct stat status;
+    if (partLength == 0 || partLength > NAME_MAX) break;
+    std::memcpy(part, pending + at, partLength);
+    part[partLength] = '\0';
+    if (retried([&] { return fstatat(folder, part, &status, AT_SYMLINK_NOFOLLOW); }) != 0) break;
+    if (S_ISLNK(status.st_mode)) {
+      if (++linksFollowed > kLinkLimit || !mayFollow(folder, status)) break;
+      char target[kPathRoom];
+      ssize_t targetLength = readlinkat(folder, part, target, sizeof target);
+      std::size_t restLength = length - end;
+      if (targetLength <= 0 || static_cast<std::size_t>(targetLength) + restLength >= kPathRoom) {
+        break;
+      }
+      // The link's target takes the link's place in what is left to look up.
+      std::memmove(pending + targetLength, pending + end, restLength + 1);
+      std::memcpy(pending, target, static_cast<std::size_t>(targetLength));
+      length = static_cast<std::size_t>(targetLength) + restLength;
+      at = 0;
+      continue;
+    }
+    if (last) {
+      if (end != after && !S_ISDIR(status.st_mode)) break;
+      found->folder = folder;
+      std::memcpy(found->leaf, part, partLength + 1);
+      found->status = status;
+      return true;
+    }
+    int next = retried(
+        [&] { return openat(folder, part, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC); });
+    if (next < 0) break;
+    closeFolder(folder);
+    folder = next;
+    at = end;
+  }
+  closeFolder(folder);
+  return false;
+}
+
+// Whether path leads to a folder, or to a plain file for the name's last part.
+bool isKind(const char* path, bool folder) {
+  Found found;
+  if (!lookUp(path, &found)) return false;
+  closeFolder(found.folder);
+  return folder ? S_ISDIR(found.status.st_mode) : S_ISREG(found.status.st_mode);
+}
+
+// Opens the folder that path names ("" is the current one) for reading its entries.
+int openFolder(const char* path) {
+  if (path[0] == '\0') {
+    return retried([] { return open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  }
+  if (std::strspn(path, "/") == std::strlen(path)) {
+    return retried([] { return open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  }
+  Found found;
+  if (!lookUp(path, &found)) return -1;
+  int handle = -1;
+  if (S_ISDIR(found.status.st_mode)) {
+    handle = retried([&] {
+      return openat(found.folder, found.leaf, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    });
+  }
+  closeFolder(found.folder);
+  return handle;
+}
+
+// The entries of the folder read last, kept so that the names tried one after another (tgainfo's
+// trial extensions) read a large folder once: the names one after another, each with its
+// terminating zero. They are read again when the folder has changed since.
+struct FolderNames {
+  dev_t volume;
+  ino_t file;
+  struct timespec changed;
+  struct timespec modified;
+  char* names;
+  std::size_t length;
+  bool valid;
+};
+FolderNames folderNames = {};
+
+bool sameTime(const struct timespec& a, const struct timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool keepName(const char* name, std::size_t* room) {
+  std::size_t length = std::strlen(name) + 1;
+  if (folderNames.length + length > *room) {
+    std::size_t larger = (*room + length) * 2;
+    char* grown = static_cast<char*>(std::realloc(folderNames.names, larger));
+    if (grown == nullptr) return false;
+    folderNames.names = grown;
+    *room = larger;
+  }
+  std::memcpy(folderNames.names + folderNames.length, name, length);
+  folderNames.length += length;
+  return true;
+}
+
+// The entries of the folder that path names, from the kept ones where they are still its own.
+bool readFolderNames(const char* path) {
+  int handle = openFolder(path);
+  if (handle < 0) return false;
+  struct stat status;
+  if (retried([&] { return fstat(handle, &status); }) != 0) {
+    close(handle);
+    return false;
+  }
+  if (folderNames.valid && folderNames.volume == status.st_dev && folderNames.file == status.st_ino &&
+      sameTime(folderNames.changed, status.st_ctim) && sameTime(folderNames.modified, status.st_mtim)) {
+    close(handle);
+    return true;
+  }
+  folderNames.valid = false;
+  folderNames.length = 0;
+  DIR* directory = fdopendir(handle);
+  if (directory == nullptr) {
+    close(handle);
+    return false;
+  }
+  static std::size_t room = 0;
+  bool whole = true;
+  errno = 0;
+  while (const struct dirent* entry = readdir(directory)) {
+    if (!keepName(entry->d_name, &room)) {
+      whole = false;
+      break;
+    }
+  }
+  whole = whole && errno == 0;
+  closedir(directory);
+  if (!whole) return false;
+  folderNames = {status.st_dev, status.st_ino, status.st_ctim, status.st_mtim, folderNames.names,
+                 folderNames.length, true};
+  return true;
 }
 
 // Appends the component to path (length characters so far), taking the folder entry of exactly
 // that name, or else the entry that matches it regardless of case; of several such entries the
 // first in byte order, so that the choice does not depend on the folder's order. Only an entry of
 // the right kind counts (a folder, or for the last part a plain file), so that a folder PIC.TGA
-// does not hide the file pic.tga.
+// or a link that is not followed does not hide the file pic.tga.
 bool appendComponent(char* path, std::size_t* length, const char* component,
                      std::size_t componentLength, bool folder) {
   if (*length + componentLength >= kPathRoom) return false;
@@ -49,19 +241,19 @@ bool appendComponent(char* path, std::size_t* length, const char* component,
     return true;
   }
   path[*length] = '\0';
-  DIR* directory = opendir(*length == 0 ? "." : path);
-  if (directory == nullptr) return false;
+  if (!readFolderNames(path)) return false;
   char chosen[NAME_MAX + 1] = "";
-  while (const struct dirent* entry = readdir(directory)) {
-    if (std::strlen(entry->d_name) != componentLength ||
-        strncasecmp(entry->d_name, component, componentLength) != 0 ||
-        (chosen[0] != '\0' && std::strcmp(entry->d_name, chosen) >= 0)) {
+  for (std::size_t at = 0; at < folderNames.length;) {
+    const char* name = folderNames.names + at;
+    std::size_t nameLength = std::strlen(name);
+    at += nameLength + 1;
+    if (nameLength != componentLength || strncasecmp(name, component, componentLength) != 0 ||
+        (chosen[0] != '\0' && std::strcmp(name, chosen) >= 0)) {
       continue;
     }
-    std::memcpy(path + *length, entry->d_name, componentLength + 1);
-    if (isKind(path, folder)) std::memcpy(chosen, entry->d_name, componentLength + 1);
+    std::memcpy(path + *length, name, componentLength + 1);
+    if (isKind(path, folder)) std::memcpy(chosen, name, componentLength + 1);
   }
-  closedir(directory);
   if (chosen[0] == '\0') return false;
   std::memcpy(path + *length, chosen, componentLength + 1);
   *length += componentLength;
@@ -91,24 +283,40 @@ bool resolveIgnoringCase(const char* name, char* path) {
   return length > 0;
 }
 
-// Only a plain file is opened; non-blocking, so that a FIFO or device named by mistake cannot
-// hold the program up before it is refused. A held file is locked with an advisory lock that
-// other runs of the programs respect; a file system without such locks leaves the file usable,
-// and only a lock held elsewhere refuses it.
+// Only a plain file is opened. It is looked at before it is opened, so that a FIFO or device
+// named by mistake is never opened (opening a FIFO would release a program waiting at its
+// other end); the open follows no link and does not block, and what it opened must be the file
+// looked at, so that nothing put in its place meanwhile is taken. A held file is locked with an
+// advisory lock that other runs of the programs respect; only a file system without such locks
+// leaves the file usable unlocked, and a lock held elsewhere or one that cannot be taken refuses
+// it.
 FileHandle openPlainFile(const char* path, FileAccess access) {
-  int mode = access == FileAccess::readOnly ? O_RDONLY : O_RDWR;
-  int handle = open(path, mode | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  Found found;
+  if (!lookUp(path, &found)) return kNoFile;
+  int handle = -1;
+  if (S_ISREG(found.status.st_mode)) {
+    int mode = access == FileAccess::readOnly ? O_RDONLY : O_RDWR;
+    handle = retried([&] {
+      return openat(found.folder, found.leaf,
+                    mode | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    });
+  }
+  closeFolder(found.folder);
   if (handle < 0) return kNoFile;
   struct stat status;
-  if (fstat(handle, &status) != 0 || !S_ISREG(status.st_mode)) {
+  // F_SETFL sets every status flag it can change: 0 clears O_NONBLOCK and sets no other.
+  if (retried([&] { return fstat(handle, &status); }) != 0 ||
+      status.st_dev != found.status.st_dev || status.st_ino != found.status.st_ino ||
+      !S_ISREG(status.st_mode) || retried([&] { return fcntl(handle, F_SETFL, 0); }) != 0) {
     close(handle);
     return kNoFile;
   }
-  fcntl(handle, F_SETFL, fcntl(handle, F_GETFL) & ~O_NONBLOCK);
-  if (access == FileAccess::readWriteHeld && flock(handle, LOCK_EX | LOCK_NB) != 0 &&
-      errno == EWOULDBLOCK) {
+  if (access == FileAccess::readWriteHeld &&
+      retried([&] { return flock(handle, LOCK_EX | LOCK_NB); }) != 0 &&
+      errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS) {
+    int lockError = errno;
     close(handle);
-    return kFileInUse;
+    return lockError == EWOULDBLOCK ? kFileInUse : kNoFile;
   }
   return handle;
 }
@@ -149,22 +357,18 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
 namespace target {
 
 std::int32_t readSome(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
-  for (;;) {
-    ssize_t got = read(static_cast<int>(handle), buffer, count);
-    if (got < 0 && errno == EINTR) continue;
-    return got < 0 ? -1 : static_cast<std::int32_t>(got);
-  }
+  ssize_t got = retried([&] { return read(static_cast<int>(handle), buffer, count); });
+  return got < 0 ? -1 : static_cast<std::int32_t>(got);
 }
 
 std::int32_t writeSome(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
-  for (;;) {
-    ssize_t put = write(static_cast<int>(handle), buffer, count);
-    if (put < 0 && errno == EINTR) continue;
-    return put < 0 ? -1 : static_cast<std::int32_t>(put);
-  }
+  ssize_t put = retried([&] { return write(static_cast<int>(handle), buffer, count); });
+  return put < 0 ? -1 : static_cast<std::int32_t>(put);
 }
 
-bool commitFile(FileHandle handle) { return fsync(static_cast<int>(handle)) == 0; }
+bool commitFile(FileHandle handle) {
+  return retried([&] { return fsync(static_cast<int>(handle)); }) == 0;
+}
 
 }  // namespace target
 
@@ -172,7 +376,7 @@ void closeFile(FileHandle handle) { close(static_cast<int>(handle)); }
 
 bool readFileIdentity(FileHandle handle, FileIdentity* identity) {
   struct stat status;
-  if (fstat(static_cast<int>(handle), &status) != 0) return false;
+  if (retried([&] { return fstat(static_cast<int>(handle), &status); }) != 0) return false;
   identity->volume = static_cast<std::uint64_t>(status.st_dev);
   identity->file = static_cast<std::uint64_t>(status.st_ino);
   identity->size = static_cast<std::uint64_t>(status.st_size);
@@ -183,9 +387,10 @@ std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* b
                         std::size_t count) {
   std::size_t total = 0;
   while (total < count) {
-    ssize_t got = pread(static_cast<int>(handle), buffer + total, count - total,
-                        static_cast<off_t>(offset + total));
-    if (got < 0 && errno == EINTR) continue;
+    ssize_t got = retried([&] {
+      return pread(static_cast<int>(handle), buffer + total, count - total,
+                   static_cast<off_t>(offset + total));
+    });
     if (got < 0) return -1;
     if (got == 0) break;
     total += static_cast<std::size_t>(got);
@@ -197,17 +402,30 @@ bool rewindFile(FileHandle handle) { return lseek(static_cast<int>(handle), 0, S
 
 const char* firstArgument(int argc, char** argv) { return argc > 1 ? argv[1] : nullptr; }
 
-bool writeControl(const char* bytes, std::size_t length) {
+namespace target {
+
+bool writeStandardOutput(const char* bytes, std::size_t length) {
   return writeAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
-// On a terminal, a control character in a text (a name the user typed, for instance) would act
-// on the terminal: ESC could set its title or colours. Other output goes out byte for byte.
-bool writeOutput(const char* text, std::size_t length) {
+}  // namespace target
+
+bool standardOutputIsTerminal() {
   static int toTerminal = -1;
   if (toTerminal < 0) toTerminal = isatty(STDOUT_FILENO) == 1 ? 1 : 0;
-  if (toTerminal == 0) return writeControl(text, length);
-  return writeInert(text, length, writeControl);
+  return toTerminal == 1;
+}
+
+bool writeControl(const char* bytes, std::size_t length) {
+  return finishInert(bufferOutput) && bufferOutput(bytes, length);
+}
+
+// On a terminal, a control character in a text (a name the user typed, for instance) would act
+// on the terminal: ESC could set its title or colours, the byte 0x9B start a command. Other
+// output goes out byte for byte.
+bool writeOutput(const char* text, std::size_t length) {
+  if (!standardOutputIsTerminal()) return bufferOutput(text, length);
+  return writeInert(text, length, bufferOutput);
 }
 
 namespace {
@@ -221,6 +439,8 @@ std::size_t inputDelivered = 0;
 
 int readInput() {
   while (inputDelivered == inputLength) {
+    // What the program has written is visible before it waits.
+    if (!finishInert(bufferOutput) || !flushOutput()) return kEndOfInput;
     ssize_t got = read(STDIN_FILENO, inputBlock, sizeof inputBlock);
     if (got > 0) {
       inputLength = static_cast<std::size_t>(got);
@@ -238,18 +458,26 @@ int readInput() {
 }
 
 // A descriptor 0, 1 or 2 closed at start would be taken by the next file opened (the driver
-// file as standard error, for instance); each gets /dev/null instead.
+// file as standard input, for instance); each gets /dev/null instead. Where that cannot be
+// done, the program ends at once, before it opens anything.
 void startProgram() {
+  // One poll tells which are closed (POLLNVAL).
+  struct pollfd standard[3] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
+  bool polled = retried([&] { return poll(standard, 3, 0); }) >= 0;
   for (int descriptor = STDIN_FILENO; descriptor <= STDERR_FILENO; ++descriptor) {
-    if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
-    int opened = open("/dev/null", O_RDWR | O_NOCTTY);
-    if (opened >= 0 && opened != descriptor) {
-      dup2(opened, descriptor);
-      close(opened);
-    }
+    bool closed = polled ? (standard[descriptor].revents & POLLNVAL) != 0
+                         : fcntl(descriptor, F_GETFD) < 0 && errno == EBADF;
+    if (!closed) continue;
+    int opened = retried([] { return open("/dev/null", O_RDWR | O_NOCTTY); });
+    if (opened == descriptor) continue;
+    if (opened < 0 || retried([&] { return dup2(opened, descriptor); }) != descriptor) _exit(1);
+    close(opened);
   }
 }
 
-void exitProgram(int exitCode) { std::exit(exitCode); }
+void exitProgram(int exitCode) {
+  bool written = finishInert(bufferOutput) && flushOutput();
+  std::exit(!written && exitCode == 0 ? 1 : exitCode);
+}
 
 }  // namespace platform

@@ -280,7 +280,9 @@ bool writeOutput(const char* text, std::size_t length) {
   static int toConsole = -1;
   if (toConsole < 0) toConsole = isConsole(standardOutput()) ? 1 : 0;
   if (toConsole == 0) return writeRedirected(text, length);
-  bool written = writeInert(text, length, writeConsoleText);
+  // Each text goes out whole before the call returns, the start of a character it leaves
+  // incomplete too, as it stands.
+  bool written = writeInert(text, length, writeConsoleText) && finishInert(writeConsoleText);
   return writeConsolePending() && written;
 }
 

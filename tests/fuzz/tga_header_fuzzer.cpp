@@ -11,6 +11,7 @@
 
 #include "fake_platform.h"
 #include "tga_info.h"
+#include "tga_names.h"
 
 using namespace tgainfo;
 
@@ -110,8 +111,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int expectedExit = 1;
   std::string expected = typed ? "File name: " : "";
   if (!reference.fitsLimits) {
-    expected += reference.hasExtension ? "Error: cannot open file " + upperCased(name) + "\n"
-                                       : "Error: cannot open file\n";
+    // A typed line is kept as far as the room for a name goes; one cut there is reported by
+    // what was kept.
+    std::string kept = typed ? name.substr(0, kNameCapacity) : name;
+    expected += reference.hasExtension || kept.size() != name.size()
+                    ? "Error: cannot open file " + upperCased(kept) + "\n"
+                    : "Error: cannot open file\n";
   } else {
     expected += expectedReport(reference.openedName, file, &expectedExit);
   }

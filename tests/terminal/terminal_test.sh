@@ -175,7 +175,7 @@ start_shell() {
   "$make_sample" multi "$case_dir/MXDRVR.COM"
   cp "$case_dir/MXDRVR.COM" "$case_dir/original"
   tmux -S "$socket" new-session -d -s "$session" -x 120 -y 80 \
-    "cd '$case_dir' && PS1='$ ' bash --norc --noprofile -i"
+    "cd '$case_dir' && HOME='$work' HISTFILE=/dev/null PS1='$ ' bash --norc --noprofile -i"
   wait_for_prompt '$'
   type_line "stty -g > modes.before"
   wait_for_prompt '$'
@@ -257,6 +257,83 @@ check "an escape sequence in the answers ends with exit code 1" '[ "$(wait_exit)
 check "the pane title is unchanged" \
   '[ "$(tmux -S "$socket" display-message -p -t title "#{pane_title}")" != CHANGED ]'
 check "the escape sequence shown in caret notation" 'screen | grep -qF "File ^[]2;CHANGED^G does not exist!"'
+
+# The cases below learn the program's process id from the shell that becomes it.
+with_pid='sh -c '"'"'echo $$ > pid; exec "$0"'"'"
+program_pid() { cat "$case_dir/pid"; }
+is_bold_at_end() { case "$(screen -e | tr -d '\n' | grep -oE "${ESC}\[[0-9;]*m" | tail -n 1)" in *"[1m" | *"[1;"*) return 0 ;; esac; return 1; }
+
+# 11. SIGTERM while the terminal's output is paused (Ctrl-S): the program ends at once.
+start paused "$with_pid"
+wait_for_prompt "[MXDRVR.COM]:"
+tmux -S "$socket" send-keys -t "$session" C-s
+sleep 0.2
+kill -TERM "$(program_pid)"
+# The shell's own report of the signal waits for the terminal, so the process itself is watched.
+gone() { for _ in $(seq 1 40); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.05; done; return 1; }
+check "SIGTERM with the output paused ends the program at once" 'gone "$(program_pid)"'
+tmux -S "$socket" send-keys -t "$session" C-q
+check "SIGTERM with the output paused: exit code 143" '[ "$(wait_exit)" = EXIT=143 ]'
+
+
+# 12. The other signals that end the program leave the terminal's own colour.
+for signal in USR1 USR2 ALRM VTALRM; do
+  start "signal_$signal" "$with_pid"
+  wait_for_prompt "[MXDRVR.COM]:"
+  kill -"$signal" "$(program_pid)"
+  check "SIG$signal ends the program by the signal" \
+    '[ "$(wait_exit)" = "EXIT=$((128 + $(kill -l "$signal")))" ]'
+  wait_for_prompt "AFTER" >/dev/null
+  check "the shell's lines after SIG$signal are not bold" 'not_bold "AFTER"'
+done
+
+# 13. Under stty tostop: Ctrl-Z, bg (the job stops again at its read), then one fg is enough.
+start_shell tostop
+type_line "stty tostop"
+wait_for_prompt '$'
+type_line "'$adiinstall'"
+wait_for_prompt "[MXDRVR.COM]:"
+tmux -S "$socket" send-keys -t "$session" C-z
+wait_for_prompt '$'
+type_line "bg"
+wait_for_prompt '$'
+sleep 0.3
+type_line "fg"
+sleep 0.3
+type_line ""
+check "one fg resumes the dialogue under tostop" 'wait_for_prompt "Input desired interrupt vector no [60]:"'
+ctrl_c
+after_program
+check "Ctrl-C after bg and fg under tostop ends with exit code 255" '[ "$(cat "$case_dir/exit")" = EXIT=255 ]'
+
+# 14. Under script no stop happens at Ctrl-Z; what is typed afterwards is in the input colour.
+start_shell script
+type_line "script -q -c '$adiinstall' /dev/null"
+wait_for_prompt "[MXDRVR.COM]:"
+tmux -S "$socket" send-keys -t "$session" C-z
+sleep 0.3
+tmux -S "$socket" send-keys -t "$session" -l "typed"
+wait_for_prompt "typed" >/dev/null
+check "the input colour is set again after Ctrl-Z under script" 'is_bold_at_end'
+ctrl_c
+
+# 15. "^C" exactly once: a pipe into the program, a pipe out of it, a SIGINT sent by kill.
+# The writer into the pipe ends normally at the break, so that the pane's shell goes on.
+start break_pipe_in "sh -c 'trap \"exit 0\" INT; while sleep 1; do :; done' |"
+wait_for_prompt "[MXDRVR.COM]:"
+ctrl_c
+check "Ctrl-C with a pipe into the program ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
+check "\"^C\" shown once with a pipe into the program" '[ "$(screen | grep -o "\^C" | wc -l)" = 1 ]'
+start break_pipe_out "" "| tee -i log"
+wait_for_prompt "[MXDRVR.COM]:"
+ctrl_c
+wait_exit >/dev/null
+check "\"^C\" shown once with a pipe out of the program" '[ "$(screen | grep -o "\^C" | wc -l)" = 1 ]'
+start break_kill "$with_pid"
+wait_for_prompt "[MXDRVR.COM]:"
+kill -INT "$(program_pid)"
+check "SIGINT from kill ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
+check "\"^C\" shown once after SIGINT from kill" 'screen | grep -q "^Enter name of driver to be modified \[MXDRVR.COM\]:^C$"'
 
 echo "$passed passed, $failed failed"
 [ "$failed" = 0 ]

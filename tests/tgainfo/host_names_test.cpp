@@ -170,6 +170,27 @@ TEST_F(HostNames, NameBeyondThePathLimitIsReportedWhole) {
   EXPECT_EQ(result.exitCode, 1);
 }
 
+// A typed line longer than the room for a name is reported by its first 4095 characters,
+// wherever its extension falls.
+TEST_F(HostNames, TypedNameBeyondTheRoomIsReportedByItsFirst4095Characters) {
+  const struct {
+    const char* what;
+    std::string line;
+  } cases[] = {
+      {"extension past the cut", std::string(5000, 'n') + ".tga"},
+      {"extension within the kept part", std::string(4000, 'n') + ".tga" + std::string(1000, 'x')},
+      {"no extension", std::string(5000, 'n')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string kept = c.line.substr(0, 4095);
+    for (char& ch : kept) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    ToolResult result = run({}, c.line + "\n");
+    EXPECT_EQ(result.output, "File name: Error: cannot open file " + kept + "\n");
+    EXPECT_EQ(result.exitCode, 1);
+  }
+}
+
 struct PromptCase {
   const char* input;
   const char* output;  // after the prompt
