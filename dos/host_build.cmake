@@ -1,6 +1,7 @@
-# From the host build (packaging/CMakeLists.txt): builds the DOS programs and their distribution zip with dos/build.sh into BUILD/dos, taking the
-# samples from this build, when the host's g++ can make real-mode code (DOS_PROGRAMS, on by
-# default where it can); sets dos_build_dir. The zip's dates are the package's (source_date_epoch).
+# From the host build (packaging/CMakeLists.txt): builds the DOS programs and their distribution
+# zip with dos/build.sh into BUILD/dos, taking the samples from this build, when the host's g++
+# can make real-mode code (DOS_PROGRAMS, on by default where it can); sets dos_build_dir. The
+# zip's dates are the package's (source_date_epoch).
 set(dos_build_dir ${PROJECT_BINARY_DIR}/dos)
 find_program(OBJCOPY_FOR_DOS objcopy)
 set(dos_probe ${CMAKE_CURRENT_BINARY_DIR}/dos_probe.cpp)
