@@ -7,6 +7,7 @@
 #include "system.h"
 #include "target.h"
 #include "hosted/inert_text.h"
+#include "hosted/output_buffer.h"
 
 #include <cstdlib>
 
@@ -260,21 +261,27 @@ bool writeConsolePending() {
   return length == 0 || writeConsoleBytes(pending, length);
 }
 
+// Redirected output is gathered in the hosted block, with CR LF line ends, so that a dialogue
+// goes out in a few writes.
 bool writeRedirected(const char* text, std::size_t length) {
-  char lines[1024];
-  std::size_t used = 0;
+  std::size_t start = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    if (used + 2 > sizeof lines) {
-      if (!writeAll(standardOutput(), lines, used)) return false;
-      used = 0;
-    }
-    if (text[i] == '\n') lines[used++] = '\r';
-    lines[used++] = text[i];
+    if (text[i] != '\n') continue;
+    if (!bufferOutput(text + start, i - start) || !bufferOutput("\r\n", 2)) return false;
+    start = i + 1;
   }
-  return used == 0 || writeAll(standardOutput(), lines, used);
+  return bufferOutput(text + start, length - start);
 }
 
 }  // namespace
+
+namespace target {
+
+bool writeStandardOutput(const char* bytes, std::size_t length) {
+  return writeAll(standardOutput(), bytes, length);
+}
+
+}  // namespace target
 
 bool writeOutput(const char* text, std::size_t length) {
   static int toConsole = -1;
@@ -330,6 +337,8 @@ int readInput() {
   static HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   static bool fromConsole = isConsole(input);
   if (inputDelivered == inputLength) {
+    // What the program has written is visible before it waits.
+    if (!flushOutput()) return kEndOfInput;
     int result = fromConsole ? readConsoleLine(input) : readRedirected(input);
     if (result != 0) return result;
   }
@@ -340,6 +349,9 @@ int readInput() {
 // in a message box.
 void startProgram() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
 
-void exitProgram(int exitCode) { std::exit(exitCode); }
+void exitProgram(int exitCode) {
+  bool written = flushOutput();
+  std::exit(!written && exitCode == 0 ? 1 : exitCode);
+}
 
 }  // namespace platform
