@@ -11,24 +11,8 @@ export LC_ALL=C
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 host_build=$(cd "${1:?usage: distribution_test.sh HOST_BUILD_DIR}" && pwd)
 
-missing=()
-for tool in g++ gcc objcopy; do
-  command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
-done
-if ((${#missing[@]} > 0)); then
-  if [[ "${CI:-}" == true ]]; then
-    echo "FAIL: the DOS build needs ${missing[*]}, which CI must install"
-    exit 1
-  fi
-  echo "SKIPPED: the DOS build needs ${missing[*]}"
-  exit 77
-fi
-
-passed=0
-failed=0
-ok() { passed=$((passed + 1)); echo "ok: $1"; }
-not_ok() { failed=$((failed + 1)); echo "FAILED: $1"; }
-finish() { echo "$passed passed, $failed failed"; ((failed == 0)); exit; }
+source "$repo/tests/checks.sh"
+require_tools "the DOS build" g++ gcc objcopy
 
 dos_build=$host_build/dos-distribution
 zip=$dos_build/ADITOOLS.ZIP

@@ -6,8 +6,8 @@
 # Exit 77 when dpkg-deb or dpkg-shlibdeps is missing, unless CI=true.
 set -euo pipefail
 source=$(cd "${1:?usage: fresh_trees_test.sh SOURCE_DIR}" && pwd)
-source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
-require_tools dpkg-deb dpkg-shlibdeps
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools "the package test" dpkg-deb dpkg-shlibdeps
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SOURCE_DATE_EPOCH

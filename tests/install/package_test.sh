@@ -4,8 +4,8 @@
 # unless CI=true.
 set -euo pipefail
 build=$(cd "${1:?usage: package_test.sh BUILD_DIR}" && pwd)
-source "$(dirname "${BASH_SOURCE[0]}")/require_tools.sh"
-require_tools dpkg-deb lintian fakeroot
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
+require_tools "the package test" dpkg-deb lintian fakeroot
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 failures=0

@@ -26,12 +26,9 @@ mkdir "$HOME"
 cp "$adiinstall" "$work/adiinstall"
 chmod 755 "$work/adiinstall"
 adiinstall="$work/adiinstall"
-passed=0
-failed=0
+source "$(dirname "${BASH_SOURCE[0]}")/../checks.sh"
 trap 'tmux -S "$socket" kill-server 2>/dev/null; rm -rf "$work"' EXIT
 
-ok() { passed=$((passed + 1)); echo "ok: $1"; }
-not_ok() { failed=$((failed + 1)); echo "FAILED: $1"; }
 check() { if eval "$2"; then ok "$1"; else not_ok "$1"; fi; }
 
 # Starts adiinstall in a fresh folder holding the sample driver, in a tmux session of its own;
@@ -335,5 +332,4 @@ kill -INT "$(program_pid)"
 check "SIGINT from kill ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
 check "\"^C\" shown once after SIGINT from kill" 'screen | grep -q "^Enter name of driver to be modified \[MXDRVR.COM\]:^C$"'
 
-echo "$passed passed, $failed failed"
-[ "$failed" = 0 ]
+finish

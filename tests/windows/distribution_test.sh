@@ -11,20 +11,9 @@ export LC_ALL=C
 repo=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 host_build=$(cd "${1:?usage: distribution_test.sh HOST_BUILD_DIR}" && pwd)
 
-if ! command -v x86_64-w64-mingw32-g++ >/dev/null || ! command -v x86_64-w64-mingw32-objdump >/dev/null; then
-  if [[ "${CI:-}" == true ]]; then
-    echo "FAIL: the Windows build needs g++-mingw-w64-x86-64, which CI must install"
-    exit 1
-  fi
-  echo "SKIPPED: the Windows build needs g++-mingw-w64-x86-64"
-  exit 77
-fi
-
-passed=0
-failed=0
-ok() { passed=$((passed + 1)); echo "ok: $1"; }
-not_ok() { failed=$((failed + 1)); echo "FAILED: $1"; }
-finish() { echo "$passed passed, $failed failed"; ((failed == 0)); exit; }
+source "$repo/tests/checks.sh"
+require_tools "the Windows build (g++-mingw-w64-x86-64)" x86_64-w64-mingw32-g++ \
+  x86_64-w64-mingw32-objdump
 
 out=$host_build/windows
 zip=$out/aditools-win64.zip
