@@ -27,8 +27,9 @@ struct TgaNameRules {
 // The limits of the target's file system. The core clamps them to the room it has for a name.
 TgaNameRules platformNameRules();
 
-// Writes the characters to standard output; they are visible when the call returns, so a prompt
-// is seen before input is awaited. Returns false when they could not all be written.
+// Writes the characters to standard output; they are visible by the time the program waits for
+// input or ends, so a prompt is seen before input is awaited. Returns false when they could not
+// all be written.
 bool platformWrite(const char* text, std::size_t length);
 
 // Reads the next character of standard input (0 to 255), or kEndOfInput. A line ends with "\n".
