@@ -38,10 +38,11 @@ void closeFile(FileHandle handle);
 // Called first by every program, before anything else: prepares the standard handles.
 void startProgram();
 
-// The program's first argument, as UTF-8, or nullptr when it was given none. argc and argv are
-// main's, where the target passes them; a target that keeps its command line elsewhere (the DOS
-// program segment prefix, the Windows wide command line) reads it from there.
-const char* firstArgument(int argc, char** argv);
+// The program's argument at index (0 is the first after the program's name), as UTF-8, or
+// nullptr past the last. argc and argv are main's, where the target passes them; a target that
+// keeps its command line elsewhere (the DOS program segment prefix, the Windows wide command
+// line) reads it from there. The text stays valid until the next call.
+const char* argument(int argc, char** argv, int index);
 
 // Writes to standard output; "\n" is a line end (CR LF where the target's text files want it).
 // Where standard output is a terminal that control characters would act on, the other control

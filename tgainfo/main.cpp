@@ -6,5 +6,5 @@
 
 int main(int argc, char** argv) {
   platform::startProgram();
-  tgainfo::platformExit(tgainfo::runTgaInfo(platform::firstArgument(argc, argv)));
+  tgainfo::platformExit(tgainfo::runTgaInfo(platform::argument(argc, argv, 0)));
 }

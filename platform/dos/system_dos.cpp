@@ -139,20 +139,24 @@ int readInput() {
   return byte;
 }
 
-// The first word of the command tail in the program segment prefix; main's arguments are unused.
-const char* firstArgument(int, char**) {
-  static char firstWord[128];
+// A word of the command tail in the program segment prefix, words parted by blanks and tabs;
+// main's arguments are unused.
+const char* argument(int, char**, int index) {
+  static char word[128];
   unsigned length = pspCommandTail[0] < 127 ? pspCommandTail[0] : 127;
   const unsigned char* tail = pspCommandTail + 1;
   auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t'; };
   unsigned at = 0;
-  while (at < length && isBlank(tail[at])) ++at;
-  unsigned used = 0;
-  while (at < length && !isBlank(tail[at]) && tail[at] != '\r') {
-    firstWord[used++] = static_cast<char>(tail[at++]);
+  for (;;) {
+    while (at < length && isBlank(tail[at])) ++at;
+    unsigned used = 0;
+    while (at < length && !isBlank(tail[at]) && tail[at] != '\r') {
+      word[used++] = static_cast<char>(tail[at++]);
+    }
+    word[used] = '\0';
+    if (used == 0) return nullptr;
+    if (index-- == 0) return word;
   }
-  firstWord[used] = '\0';
-  return used == 0 ? nullptr : firstWord;
 }
 
 void exitProgram(int exitCode) {

@@ -400,7 +400,9 @@ std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* b
 
 bool rewindFile(FileHandle handle) { return lseek(static_cast<int>(handle), 0, SEEK_SET) == 0; }
 
-const char* firstArgument(int argc, char** argv) { return argc > 1 ? argv[1] : nullptr; }
+const char* argument(int argc, char** argv, int index) {
+  return index >= 0 && index + 1 < argc ? argv[index + 1] : nullptr;
+}
 
 namespace target {
 

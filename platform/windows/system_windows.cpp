@@ -180,13 +180,14 @@ bool rewindFile(FileHandle handle) {
 
 // main's narrow arguments are in the ANSI code page, which cannot hold every name; the wide
 // command line can.
-const char* firstArgument(int, char**) {
+const char* argument(int, char**, int index) {
   static char argument[3 * kWideNameRoom];
   int count = 0;
   wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
   if (arguments == nullptr) return nullptr;
-  bool converted = count > 1 && WideCharToMultiByte(CP_UTF8, 0, arguments[1], -1, argument,
-                                                    sizeof argument, nullptr, nullptr) > 0;
+  bool converted = index >= 0 && index + 1 < count &&
+                   WideCharToMultiByte(CP_UTF8, 0, arguments[index + 1], -1, argument,
+                                       sizeof argument, nullptr, nullptr) > 0;
   LocalFree(arguments);
   return converted ? argument : nullptr;
 }
