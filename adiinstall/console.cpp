@@ -3,12 +3,10 @@
 #include "console.h"
 
 #include "image/driver_file.h"
+#include "console_device.h"
 #include "program.h"
-#include "terminal.h"
 
 namespace adiinstall {
-
-namespace {
 
 std::size_t textLength(const char* text) {
   std::size_t length = 0;
@@ -16,18 +14,20 @@ std::size_t textLength(const char* text) {
   return length;
 }
 
+namespace {
+
 void checkBreak() {
-  if (terminalBreakRequested()) interruptStop("^C\n");
+  if (platform::consoleBreakRequested()) interruptStop("^C\n");
 }
 
 void writeChars(const char* text, std::size_t length) {
   checkBreak();
-  if (length != 0 && !terminalWrite(text, length)) terminalExit(255);
+  if (length != 0 && !platform::consoleWrite(text, length)) platform::consoleExit(255);
 }
 
 }  // namespace
 
-void setTextColor(std::uint8_t color) { terminalSetColor(color); }
+void setTextColor(std::uint8_t color) { platform::consoleSetColor(color); }
 
 void writeText(const char* text) { writeChars(text, textLength(text)); }
 
@@ -67,8 +67,8 @@ std::size_t readInputLine(char* answer) {
   bool lastWasReturn = false;  // a "\r" right before the line end is not part of the answer
   for (;;) {
     checkBreak();
-    int c = terminalReadChar();
-    if (c == kTerminalBreak) interruptStop("^C\n");
+    int c = platform::consoleReadChar();
+    if (c == platform::kConsoleBreak) interruptStop("^C\n");
     if (c == platform::kEndOfInput) {
       if (!sawAny) interruptStop("\n");
       break;  // a last line without a line end is still an answer
@@ -94,13 +94,13 @@ void fatalStop(const char* line1, std::size_t length1, const char* line2) {
   writeChars("\n", 1);
   if (line2 != nullptr) writeLine(line2);
   closeDriverFile();
-  terminalExit(1);
+  platform::consoleExit(1);
 }
 
 void interruptStop(const char* lastWords) {
-  terminalSetColor(kNormalColor);
-  terminalWrite(lastWords, textLength(lastWords));
-  terminalExit(255);
+  platform::consoleSetColor(kNormalColor);
+  platform::consoleWrite(lastWords, textLength(lastWords));
+  platform::consoleExit(255);
 }
 
 }  // namespace adiinstall

@@ -1,9 +1,9 @@
 // Entry point of adiinstall; the command line is not used.
+#include "console_device.h"
 #include "program.h"
 #include "system.h"
-#include "terminal.h"
 
 int main() {
   platform::startProgram();
-  adiinstall::terminalExit(adiinstall::runInstallation());
+  platform::consoleExit(adiinstall::runInstallation());
 }

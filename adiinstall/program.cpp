@@ -4,14 +4,13 @@
 #include "program.h"
 
 #include "console.h"
+#include "console_device.h"
 #include "image/driver_file.h"
-#include "image/file_access.h"
 #include "resident/resident_update.h"
 #include "stages/acad_resolution.h"
 #include "stages/configuration_colors.h"
 #include "stages/shade_resolution.h"
 #include "stages/vector_number.h"
-#include "terminal.h"
 
 namespace adiinstall {
 
@@ -48,7 +47,7 @@ void showBanner() {
 }  // namespace
 
 int runInstallation() {
-  terminalStart();
+  platform::consoleStart(kInputLineLength);
   showBanner();
   selectDriverFile();
   loadDriverImage();

@@ -4,9 +4,13 @@
 #include <cstdint>
 
 #include "image/driver_image.h"
-#include "image/file_access.h"
+#include "results.h"
 
 namespace adiinstall {
+
+using platform::FileHandle;
+using platform::kFileInUse;
+using platform::kNoFile;
 
 constexpr std::size_t kInputLineLength = 80;
 

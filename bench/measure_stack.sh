@@ -31,7 +31,7 @@ python3 - "$work" "$host_build/dos" <<'PY'
 import glob, os, re, sys
 work, dos = sys.argv[1], sys.argv[2]
 programs = {}
-for name, target in (("ADIINST.COM", "adiinstall_com"), ("TGAINFO.COM", "tgainfo_com")):
+for name, target in (("ADIINST.COM", "adiinstall"), ("TGAINFO.COM", "tgainfo")):
     text = open(os.path.join(dos, target + ".map")).read()
     symbol = lambda s: int(re.search(r"(0x[0-9a-f]+)\s+" + s + r" = ", text).group(1), 16)
     programs[name] = (open(os.path.join(dos, name), "rb").read(), symbol("__bss_end"),

@@ -35,7 +35,8 @@ std::int32_t writeFile(FileHandle handle, const std::uint8_t* buffer, std::size_
 
 void closeFile(FileHandle handle);
 
-// Called first by every program, before anything else: prepares the standard handles.
+// Called first by every program, before anything else: prepares the standard handles (on DOS
+// the screen too).
 void startProgram();
 
 // The program's argument at index (0 is the first after the program's name), as UTF-8, or
@@ -46,18 +47,21 @@ const char* argument(int argc, char** argv, int index);
 
 // Writes to standard output; "\n" is a line end (CR LF where the target's text files want it).
 // Where standard output is a terminal that control characters would act on, the other control
-// characters are shown inert. A target may gather the output and write it in blocks, but all of
-// it is written before readInput waits and at exitProgram. Returns false when standard output
-// can take no more.
+// characters are shown inert; on DOS the screen is painted directly. The output may be gathered
+// and written in blocks, but all of it is written before readInput waits and at exitProgram.
+// Output that cannot be written is dropped: returns false then, and the run goes on.
 bool writeOutput(const char* text, std::size_t length);
 
+// Writes out the output gathered so far. Returns true when every byte of output reached
+// standard output, false when some was dropped, now or before.
+bool outputComplete();
+
 // The next byte of standard input, kEndOfInput or kInputInterrupted. An input that has no byte
-// yet is waited for, after the output written so far; kEndOfInput also when that output cannot
-// be written.
+// yet is waited for, after the output written so far. On DOS a keyboard line is edited with
+// DOS's line editing keys and delivered when Enter ends it.
 int readInput();
 
-// Ends the program after writing what output is pending; when that cannot be written, exit
-// code 0 becomes 1.
+// Ends the program with this exit code, after writing what output is pending.
 [[noreturn]] void exitProgram(int exitCode);
 
 }  // namespace platform

@@ -27,4 +27,14 @@ std::int32_t writeFile(FileHandle handle, const std::uint8_t* buffer, std::size_
   return static_cast<std::int32_t>(total);
 }
 
+bool writeAllBytes(FileHandle handle, const std::uint8_t* bytes, std::size_t count) {
+  while (count > 0) {
+    std::int32_t put = target::writeSome(handle, bytes, count);
+    if (put <= 0) return false;
+    bytes += put;
+    count -= static_cast<std::size_t>(put);
+  }
+  return true;
+}
+
 }  // namespace platform

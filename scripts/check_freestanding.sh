@@ -10,7 +10,8 @@ if [ -z "$out" ]; then
   out=$(mktemp -d)
   trap 'rm -rf "$out"' EXIT
 fi
-cmake -S "$root/dos" -B "$out" -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/platform/dos/toolchain.cmake" \
+  -DCMAKE_CXX_FLAGS=-Werror >/dev/null
 cmake --build "$out" --target adiinstall_core tgainfo_core -j "$(nproc)" >/dev/null
 count=$(find "$out" -name '*.cpp.obj' -path '*_core.dir*' | wc -l)
 echo "freestanding: $count core files compile"

@@ -2,9 +2,8 @@
 // arguments are ignored.
 #include "system.h"
 #include "tga_info.h"
-#include "tga_platform.h"
 
 int main(int argc, char** argv) {
   platform::startProgram();
-  tgainfo::platformExit(tgainfo::runTgaInfo(platform::argument(argc, argv, 0)));
+  platform::exitProgram(tgainfo::runTgaInfo(platform::argument(argc, argv, 0)));
 }

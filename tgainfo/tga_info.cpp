@@ -4,14 +4,19 @@
 
 #include "tga_header.h"
 #include "tga_names.h"
+#include "names.h"
+#include "system.h"
 #include "tga_output.h"
-#include "tga_platform.h"
 #include "tga_report.h"
 #include "tga_stream.h"
 
 namespace tgainfo {
 
 namespace {
+
+using platform::FileHandle;
+using platform::kEndOfInput;
+using platform::kNoFile;
 
 // The typed name as far as the room for a name goes, the name tried with an extension, and the
 // opened file's stream. Names are opened as the user wrote them (the platform decides how letter
@@ -20,9 +25,13 @@ char typedName[kNameCapacity + 1];
 char candidateName[kCandidateCapacity + 1];
 TgaStream imageStream;
 
-int finish(int exitCode) {
-  flushOutput();
-  return outputFailed() ? kExitFailure : exitCode;
+// A report that could not all be written is incomplete.
+int finish(int exitCode) { return platform::outputComplete() ? exitCode : kExitFailure; }
+
+// A break at the prompt ends the run, as on a terminal that ends the program itself.
+[[noreturn]] void stopAtBreak() {
+  writeText("^C\n");
+  platform::exitProgram(kExitBreak);
 }
 
 // Reads one line of standard input without its line end and returns its length; a "\r" just
@@ -34,7 +43,8 @@ std::size_t readNameLine() {
   std::size_t length = 0;
   int previous = kEndOfInput;
   for (;;) {
-    int character = platformReadChar();
+    int character = platform::readInput();
+    if (character == platform::kInputInterrupted) stopAtBreak();
     if (character == kEndOfInput) break;
     if (character == '\n') {
       if (previous == '\r') {
@@ -51,12 +61,18 @@ std::size_t readNameLine() {
   return length;
 }
 
+// Written in pieces: an argument may be longer than any room for a name.
 void writeUpperCased(const char* name) {
-  char piece[2] = {'\0', '\0'};
+  char piece[64];
+  std::size_t used = 0;
   for (; *name != '\0'; ++name) {
-    piece[0] = (*name >= 'a' && *name <= 'z') ? static_cast<char>(*name - 'a' + 'A') : *name;
-    writeText(piece);
+    piece[used++] = upperCased(*name);
+    if (used == sizeof piece) {
+      writeText(piece, used);
+      used = 0;
+    }
   }
+  if (used != 0) writeText(piece, used);
 }
 
 // Opens the name itself when it has an extension, else the names with the trial extensions in
@@ -65,12 +81,12 @@ void writeUpperCased(const char* name) {
 FileHandle openImage(const char* name, const TgaNameParts& parts, bool fitsLimits,
               const char** reported) {
   *reported = name;
-  if (parts.extensionLength != 0) return fitsLimits ? platformOpenImage(name) : kNoFile;
+  if (parts.extensionLength != 0) return fitsLimits ? platform::openFileForReading(name) : kNoFile;
   if (!fitsLimits) return kNoFile;
   *reported = candidateName;
   for (const char* extension : kTrialExtensions) {
     buildCandidateName(name, parts, extension, candidateName);
-    FileHandle handle = platformOpenImage(candidateName);
+    FileHandle handle = platform::openFileForReading(candidateName);
     if (handle != kNoFile) return handle;
   }
   return kNoFile;
@@ -79,14 +95,13 @@ FileHandle openImage(const char* name, const TgaNameParts& parts, bool fitsLimit
 }  // namespace
 
 int runTgaInfo(const char* argument) {
-  TgaNameRules rules = clampNameRules(platformNameRules());
+  NameRules rules = platform::nameRules();
   const char* name = argument;
   std::size_t nameLength;
   if (argument != nullptr) {
     nameLength = textLength(argument);
   } else {
     writeText("File name: ");
-    flushOutput();
     nameLength = readNameLine();
     name = typedName;
   }
@@ -112,7 +127,7 @@ int runTgaInfo(const char* argument) {
   attachStream(&imageStream, handle);
   TgaHeader header;
   bool headerWhole = readTgaHeader(&imageStream, &header);
-  platformCloseImage(handle);
+  platform::closeFile(handle);
   if (!headerWhole) {
     writeText("Error: invalid header in file ");
     writeUpperCased(reportedName);

@@ -25,20 +25,12 @@ std::size_t textLength(const char* text) {
   return length;
 }
 
-TgaNameRules clampNameRules(TgaNameRules rules) {
-  rules.nameLimit = atMost(rules.nameLimit, kNameCapacity);
-  rules.directoryLimit = atMost(rules.directoryLimit, kNameCapacity);
-  rules.baseNameLimit = atMost(rules.baseNameLimit, kNameCapacity);
-  return rules;
+char upperCased(char character) {
+  return character >= 'a' && character <= 'z' ? static_cast<char>(character - 'a' + 'A')
+                                                : character;
 }
 
-void upperCaseName(char* name) {
-  for (; *name != '\0'; ++name) {
-    if (*name >= 'a' && *name <= 'z') *name = static_cast<char>(*name - 'a' + 'A');
-  }
-}
-
-TgaNameParts splitName(const char* name, const TgaNameRules& rules) {
+TgaNameParts splitName(const char* name, const NameRules& rules) {
   std::size_t length = textLength(name);
   TgaNameParts parts{};
   parts.driveLength = (length >= 2 && name[1] == ':') ? 2 : 0;

@@ -1,18 +1,18 @@
-// Image file names: upper-casing, the split into drive, directory, base name and extension, and
+// Image file names: the split into drive, directory, base name and extension, and
 // the names tried when a name has no extension.
 #pragma once
 
 #include <cstddef>
 
-#include "tga_name_room.h"
-#include "tga_platform.h"
+#include "names.h"
 
 namespace tgainfo {
 
-// Room for a name in characters, as the target's file system needs it. A platform's limits
-// larger than this are taken as this; a longer name is kept only as far as this room goes, to be
-// shown in its message.
-constexpr std::size_t kNameCapacity = kTargetNameCapacity;
+using platform::NameRules;
+
+// Room for a name in characters, as the target's file system needs it: a longer name is kept
+// only as far as this room goes, to be shown in its message.
+constexpr std::size_t kNameCapacity = platform::kNameRoom;
 
 // Room for a name tried with an extension: drive, directory and base name are parts of the
 // name, so a tried name is at most four characters longer.
@@ -37,13 +37,10 @@ struct TgaNameParts {
 // Characters before the terminating zero.
 std::size_t textLength(const char* text);
 
-// The platform's limits, each clamped to kNameCapacity.
-TgaNameRules clampNameRules(TgaNameRules rules);
+// The letter a to z as A to Z; every other character as it is.
+char upperCased(char character);
 
-// Turns the letters a to z into A to Z; every other character stays as it is.
-void upperCaseName(char* name);
-
-TgaNameParts splitName(const char* name, const TgaNameRules& rules);
+TgaNameParts splitName(const char* name, const NameRules& rules);
 
 // Writes drive, directory, base name and extension, then a terminating zero, into candidate,
 // which has room for kCandidateCapacity characters and the zero.

@@ -1,54 +1,28 @@
-// Standard output of tgainfo: text and signed decimal numbers gathered in a small buffer and
-// handed to the platform in few writes.
+// Standard output of tgainfo: text and signed decimal numbers, handed to the platform, which
+// gathers them.
 #include "tga_output.h"
 
-#include <cstddef>
-
-#include "tga_platform.h"
+#include "system.h"
+#include "tga_names.h"
 
 namespace tgainfo {
 
-namespace {
+void writeText(const char* text) { writeText(text, textLength(text)); }
 
-constexpr std::size_t kOutputBufferSize = 256;
-
-char outputBuffer[kOutputBufferSize];
-std::size_t outputLength = 0;
-bool writeFailed = false;
-
-void writeChar(char character) {
-  if (outputLength == kOutputBufferSize) flushOutput();
-  outputBuffer[outputLength++] = character;
-}
-
-}  // namespace
-
-void writeText(const char* text) {
-  for (; *text != '\0'; ++text) writeChar(*text);
-}
+void writeText(const char* text, std::size_t length) { platform::writeOutput(text, length); }
 
 void writeNumber(std::int32_t value) {
   // Worked on the magnitude as unsigned, so that the most negative value has no overflow.
   std::uint32_t magnitude = static_cast<std::uint32_t>(value);
-  if (value < 0) {
-    writeChar('-');
-    magnitude = 0u - magnitude;
-  }
-  char digits[10];
-  int count = 0;
+  if (value < 0) magnitude = 0u - magnitude;
+  char digits[11];
+  std::size_t start = sizeof digits;
   do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
+    digits[--start] = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   } while (magnitude != 0);
-  while (count > 0) writeChar(digits[--count]);
+  if (value < 0) digits[--start] = '-';
+  writeText(digits + start, sizeof digits - start);
 }
-
-void flushOutput() {
-  if (outputLength == 0) return;
-  if (!platformWrite(outputBuffer, outputLength)) writeFailed = true;
-  outputLength = 0;
-}
-
-bool outputFailed() { return writeFailed; }
 
 }  // namespace tgainfo

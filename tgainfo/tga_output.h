@@ -1,7 +1,8 @@
-// Standard output of tgainfo: text and signed decimal numbers gathered in a small buffer and
-// handed to the platform in few writes.
+// Standard output of tgainfo: text and signed decimal numbers, handed to the platform, which
+// gathers them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace tgainfo {
@@ -11,10 +12,7 @@ void writeText(const char* text);
 // Decimal, a "-" before negative values, no padding.
 void writeNumber(std::int32_t value);
 
-// Hands everything gathered so far to the platform; done before input is awaited and at the end.
-void flushOutput();
-
-// True once the platform could not write some of the output: the report is then incomplete.
-bool outputFailed();
+// The text as far as length goes.
+void writeText(const char* text, std::size_t length);
 
 }  // namespace tgainfo

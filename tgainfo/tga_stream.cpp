@@ -1,7 +1,7 @@
 // A read-only byte stream over an opened image file, buffered in 512 bytes of the tool's own.
 #include "tga_stream.h"
 
-#include "tga_platform.h"
+#include "system.h"
 
 namespace tgainfo {
 
@@ -9,7 +9,7 @@ namespace {
 
 bool refill(TgaStream* stream) {
   if (stream->exhausted) return false;
-  std::int32_t got = platformReadImage(stream->handle, stream->buffer, kStreamBufferSize);
+  std::int32_t got = platform::readFile(stream->handle, stream->buffer, kStreamBufferSize);
   if (got <= 0) {
     stream->exhausted = true;
     return false;

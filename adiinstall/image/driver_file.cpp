@@ -4,7 +4,7 @@
 
 #include "../console.h"
 #include "../program.h"
-#include "file_access.h"
+#include "held_file.h"
 
 namespace adiinstall {
 
@@ -29,13 +29,7 @@ void cutOpenName(const char* name, char* openName) {
 FileHandle openUnderName(const char* name) {
   char openName[kOpenNameLength + 1];
   cutOpenName(name, openName);
-  return fileOpenExisting(openName);
-}
-
-std::size_t textLength(const char* text) {
-  std::size_t length = 0;
-  while (text[length] != '\0') ++length;
-  return length;
+  return platform::openHeldFile(openName);
 }
 
 // Appends text to target, cutting the whole at limit characters (target holds limit + 1).
@@ -106,7 +100,7 @@ void selectDriverFile() {
 
 void loadDriverImage() {
   // Bytes that the file does not supply stay 0, as the image starts.
-  std::int32_t count = fileRead(driverFile, driverImage.bytes, kImageSize);
+  std::int32_t count = platform::readHeldFile(driverFile, driverImage.bytes, kImageSize);
   if (count < 0) fatalStop("Disk file I/O error, could no read driver file.");
   driverImage.bytesRead = static_cast<std::uint16_t>(count);
 }
@@ -126,16 +120,16 @@ void saveDriverImage() {
   closeDriverFile();
   char openName[kOpenNameLength + 1];
   cutOpenName(driverName, openName);
-  driverFile = fileReopen(openName);
+  driverFile = platform::reopenHeldFile(openName);
   if (driverFile == kNoFile) fatalStop("I/O error");
   if (driverImage.bytesRead == 0) return;
-  std::int32_t written = fileWrite(driverFile, driverImage.bytes, driverImage.bytesRead);
+  std::int32_t written = platform::writeHeldFile(driverFile, driverImage.bytes, driverImage.bytesRead);
   if (written != driverImage.bytesRead) fatalStop("Disk file I/O error, could not write file.");
 }
 
 void closeDriverFile() {
   if (driverFile == kNoFile) return;
-  fileClose(driverFile);
+  platform::closeHeldFile(driverFile);
   driverFile = kNoFile;
 }
 

@@ -1,8 +1,12 @@
 // The platform primitives on DOS: files through DOS handles, never created or truncated;
-// devices (CON, NUL, PRN, ...) refused like a missing file; standard output with CR LF line
-// ends; standard input read ahead in blocks, where a Ctrl-Z ends a DOS text file and console
-// input alike.
+// devices (CON, NUL, PRN, ...) refused like a missing file. Standard output is painted on the
+// screen when it is the console, else gathered with CR LF line ends; standard input is read
+// from the keyboard a line at a time with DOS's editing keys, else in blocks, where a Ctrl-Z
+// ends a DOS text file.
+#include "console_dos.h"
 #include "dos_services.h"
+#include "names.h"
+#include "output_buffer.h"
 #include "system.h"
 #include "target.h"
 
@@ -17,10 +21,9 @@ constexpr std::uint8_t kEndOfText = 0x1A;
 // The most that one DOS read or write is asked to move.
 constexpr std::uint16_t kLargestTransfer = 0xFFF0;
 
-std::uint8_t inputBlock[128];
-std::uint16_t inputLength = 0;
-std::uint16_t inputDelivered = 0;
-bool inputEnded = false;
+bool screenOutput = false;
+bool keyboardInput = false;
+bool inputEnded = false;  // a Ctrl-Z came, or DOS reported the end
 
 void closeHandle(std::uint16_t handle) {
   InterruptRegisters r{};
@@ -39,11 +42,6 @@ std::int32_t transfer(std::uint16_t function, std::uint16_t handle, const void* 
   r.dx = segmentOffset(buffer);
   callInterrupt<0x21>(r);
   return r.carry ? -1 : static_cast<std::uint16_t>(r.ax);
-}
-
-bool writeBytes(const char* bytes, std::uint16_t count) {
-  if (count == 0) return true;  // a write of no bytes would cut a file at its position
-  return transfer(0x40, kStandardOutput, bytes, count) == count;
 }
 
 }  // namespace
@@ -105,39 +103,71 @@ bool commitFile(FileHandle handle) {
 
 void closeFile(FileHandle handle) { closeHandle(static_cast<std::uint16_t>(handle)); }
 
-bool writeOutput(const char* text, std::size_t length) {
-  char block[130];
-  std::uint16_t used = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (text[i] == '\n') block[used++] = '\r';
-    block[used++] = text[i];
-    if (used >= 128) {
-      if (!writeBytes(block, used)) return false;
-      used = 0;
-    }
-  }
-  return writeBytes(block, used);
+bool screenIsOutput() { return screenOutput; }
+bool keyboardIsInput() { return keyboardInput; }
+
+void startProgram() {
+  screenOutput = isConsole(kStandardOutput, kConsoleOutputFlag);
+  keyboardInput = isConsole(kStandardInput, kConsoleInputFlag);
+  if (screenOutput) screenStart();
 }
 
-int readInput() {
-  if (inputEnded) return kEndOfInput;
-  if (inputDelivered == inputLength) {
-    // From the keyboard DOS delivers a whole edited line, ended by CR LF.
-    std::int32_t got = transfer(0x3F, kStandardInput, inputBlock, sizeof inputBlock);
-    if (got <= 0) {
-      inputEnded = true;
-      return kEndOfInput;
-    }
-    inputLength = static_cast<std::uint16_t>(got);
-    inputDelivered = 0;
-  }
-  std::uint8_t byte = inputBlock[inputDelivered++];
-  if (byte == kEndOfText) {
-    inputEnded = true;
-    return kEndOfInput;
-  }
-  return byte;
+bool writeOutput(const char* text, std::size_t length) {
+  if (!screenOutput) return bufferOutputLines(text, length);
+  screenWrite(text, length);
+  return true;
 }
+
+// 8.3 names: a path of at most 79 characters, a folder part of at most 65, a base name of 8.
+NameRules nameRules() { return NameRules{79, 65, 8}; }
+
+// "/" is passed to DOS as "\", and the letters a to z upper-cased.
+FileHandle openFileForReading(const char* name) {
+  char dosName[kNameRoom + 1];
+  std::size_t length = 0;
+  for (; name[length] != '\0'; ++length) {
+    if (length == kNameRoom) return kNoFile;
+    char c = name[length];
+    dosName[length] = c == '/' ? '\\' : (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  dosName[length] = '\0';
+  return openExistingFile(dosName, FileAccess::readOnly);
+}
+
+namespace target {
+
+// A write of no bytes would cut a file at its position, so none is made.
+bool writeStandardOutput(const char* bytes, std::size_t length) {
+  return writeAllBytes(kStandardOutput, reinterpret_cast<const std::uint8_t*>(bytes), length);
+}
+
+void finishOutput() {
+  flushOutput();
+  if (screenOutput) screenShowCursor();
+}
+
+std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
+  if (keyboardInput) return readKeyboardLine(buffer, count);
+  if (inputEnded) return 0;
+  std::int32_t got = transfer(0x3F, kStandardInput, buffer, static_cast<std::uint16_t>(count));
+  if (got <= 0) {
+    inputEnded = true;
+    return 0;
+  }
+  for (std::int32_t i = 0; i < got; ++i) {
+    if (buffer[i] != kEndOfText) continue;
+    inputEnded = true;
+    return i;
+  }
+  return got;
+}
+
+void endProgram(int exitCode) {
+  asm volatile("int $0x21" : : "a"(0x4C00u | static_cast<std::uint8_t>(exitCode)) : "memory");
+  __builtin_unreachable();
+}
+
+}  // namespace target
 
 // A word of the command tail in the program segment prefix, words parted by blanks and tabs;
 // main's arguments are unused.
@@ -157,11 +187,6 @@ const char* argument(int, char**, int index) {
     if (used == 0) return nullptr;
     if (index-- == 0) return word;
   }
-}
-
-void exitProgram(int exitCode) {
-  asm volatile("int $0x21" : : "a"(0x4C00u | static_cast<std::uint8_t>(exitCode)) : "memory");
-  __builtin_unreachable();
 }
 
 }  // namespace platform

@@ -8,3 +8,6 @@ set(CMAKE_CXX_COMPILER g++)
 set(CMAKE_ASM_COMPILER gcc)
 # A test executable cannot link without the start-up code; let CMake check the compiler alone.
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
+
+# The folder under platform/ that holds this target.
+set(PLATFORM_TARGET dos)

@@ -1,16 +1,18 @@
 // The platform primitives on a POSIX host. Names are the host's full long names; a name that
 // does not open as written is tried upper-cased, then matched, part by part, against the folder
 // entries without regard to letter case. Standard input is read in blocks; standard output is
-// gathered in a block (hosted/output_buffer.cpp), and text written to a terminal shows control
+// gathered in a block (standard_streams.cpp), and text written to a terminal shows control
 // characters inert.
-#include "hosted.h"
+#include "hosted/hosted.h"
+#include "hosted/inert_text.h"
+#include "names.h"
+#include "output_buffer.h"
+#include "posix/control_output.h"
 #include "system.h"
 #include "target.h"
-#include "hosted/inert_text.h"
-#include "hosted/output_buffer.h"
-#include "posix/control_output.h"
 
 #include <cerrno>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -321,17 +323,6 @@ FileHandle openPlainFile(const char* path, FileAccess access) {
   return handle;
 }
 
-// Writes every byte, without committing them (standard output is no file to keep).
-bool writeAll(FileHandle handle, const std::uint8_t* bytes, std::size_t count) {
-  while (count > 0) {
-    std::int32_t put = target::writeSome(handle, bytes, count);
-    if (put <= 0) return false;
-    bytes += put;
-    count -= static_cast<std::size_t>(put);
-  }
-  return true;
-}
-
 }  // namespace
 
 FileHandle openExistingFile(const char* name, FileAccess access) {
@@ -407,10 +398,43 @@ const char* argument(int argc, char** argv, int index) {
 namespace target {
 
 bool writeStandardOutput(const char* bytes, std::size_t length) {
-  return writeAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
+  return writeAllBytes(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
+void finishOutput() {
+  finishInert(bufferOutput);
+  flushOutput();
+}
+
+std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
+  for (;;) {
+    ssize_t got = read(STDIN_FILENO, buffer, count);
+    if (got >= 0) return static_cast<std::int32_t>(got);
+    if (errno == EINTR) return kInputInterrupted;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return 0;
+    // A non-blocking input that has nothing yet: wait until it has.
+    struct pollfd waitFor = {STDIN_FILENO, POLLIN, 0};
+    if (poll(&waitFor, 1, -1) < 0) return errno == EINTR ? kInputInterrupted : 0;
+  }
+}
+
+void endProgram(int exitCode) { std::exit(exitCode); }
+
 }  // namespace target
+
+NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom}; }
+
+// "\" is taken as a folder separator like "/".
+FileHandle openFileForReading(const char* name) {
+  char path[kPathRoom];
+  std::size_t length = 0;
+  for (; name[length] != '\0'; ++length) {
+    if (length + 1 == kPathRoom) return kNoFile;
+    path[length] = name[length] == '\\' ? '/' : name[length];
+  }
+  path[length] = '\0';
+  return openExistingFile(path, FileAccess::readOnly);
+}
 
 bool standardOutputIsTerminal() {
   static int toTerminal = -1;
@@ -430,38 +454,10 @@ bool writeOutput(const char* text, std::size_t length) {
   return writeInert(text, length, bufferOutput);
 }
 
-namespace {
-
-// Standard input is the program's alone, so it is read ahead in blocks.
-unsigned char inputBlock[4096];
-std::size_t inputLength = 0;
-std::size_t inputDelivered = 0;
-
-}  // namespace
-
-int readInput() {
-  while (inputDelivered == inputLength) {
-    // What the program has written is visible before it waits.
-    if (!finishInert(bufferOutput) || !flushOutput()) return kEndOfInput;
-    ssize_t got = read(STDIN_FILENO, inputBlock, sizeof inputBlock);
-    if (got > 0) {
-      inputLength = static_cast<std::size_t>(got);
-      inputDelivered = 0;
-      break;
-    }
-    if (got == 0) return kEndOfInput;
-    if (errno == EINTR) return kInputInterrupted;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return kEndOfInput;
-    // A non-blocking input that has nothing yet: wait until it has.
-    struct pollfd waitFor = {STDIN_FILENO, POLLIN, 0};
-    if (poll(&waitFor, 1, -1) < 0) return errno == EINTR ? kInputInterrupted : kEndOfInput;
-  }
-  return inputBlock[inputDelivered++];
-}
-
 // A descriptor 0, 1 or 2 closed at start would be taken by the next file opened (the driver
 // file as standard input, for instance); each gets /dev/null instead. Where that cannot be
-// done, the program ends at once, before it opens anything.
+// done, the program ends at once, before it opens anything. A reader of standard output that
+// goes away makes writes fail rather than end the program.
 void startProgram() {
   // One poll tells which are closed (POLLNVAL).
   struct pollfd standard[3] = {{STDIN_FILENO, 0, 0}, {STDOUT_FILENO, 0, 0}, {STDERR_FILENO, 0, 0}};
@@ -475,11 +471,7 @@ void startProgram() {
     if (opened < 0 || retried([&] { return dup2(opened, descriptor); }) != descriptor) _exit(1);
     close(opened);
   }
-}
-
-void exitProgram(int exitCode) {
-  bool written = finishInert(bufferOutput) && flushOutput();
-  std::exit(!written && exitCode == 0 ? 1 : exitCode);
+  signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace platform

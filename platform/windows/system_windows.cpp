@@ -3,11 +3,12 @@
 // refused before anything is opened. On a console, text goes out as UTF-16 with control
 // characters shown in caret notation and lines come from the console's own line editing;
 // redirected, both sides are bytes, with CR LF line ends on output.
-#include "hosted.h"
+#include "hosted/hosted.h"
+#include "hosted/inert_text.h"
+#include "names.h"
+#include "output_buffer.h"
 #include "system.h"
 #include "target.h"
-#include "hosted/inert_text.h"
-#include "hosted/output_buffer.h"
 
 #include <cstdlib>
 
@@ -66,18 +67,6 @@ bool toWide(const char* name, wchar_t* wide) {
     units = MultiByteToWideChar(CP_ACP, 0, name, -1, wide, kWideNameRoom);
   }
   return units > 0;
-}
-
-// Writes every byte, without committing them (standard output is no file to keep).
-bool writeAll(HANDLE handle, const char* bytes, std::size_t count) {
-  while (count > 0) {
-    std::int32_t put = target::writeSome(reinterpret_cast<FileHandle>(handle),
-                                         reinterpret_cast<const std::uint8_t*>(bytes), count);
-    if (put <= 0) return false;
-    bytes += put;
-    count -= static_cast<std::size_t>(put);
-  }
-  return true;
 }
 
 bool isConsole(HANDLE handle) {
@@ -262,32 +251,26 @@ bool writeConsolePending() {
   return length == 0 || writeConsoleBytes(pending, length);
 }
 
-// Redirected output is gathered in the hosted block, with CR LF line ends, so that a dialogue
-// goes out in a few writes.
-bool writeRedirected(const char* text, std::size_t length) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < length; ++i) {
-    if (text[i] != '\n') continue;
-    if (!bufferOutput(text + start, i - start) || !bufferOutput("\r\n", 2)) return false;
-    start = i + 1;
-  }
-  return bufferOutput(text + start, length - start);
-}
-
 }  // namespace
 
 namespace target {
 
 bool writeStandardOutput(const char* bytes, std::size_t length) {
-  return writeAll(standardOutput(), bytes, length);
+  return writeAllBytes(reinterpret_cast<FileHandle>(standardOutput()),
+                       reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
+
+// Console text goes out whole at each writeOutput; only redirected output is gathered.
+void finishOutput() { flushOutput(); }
 
 }  // namespace target
 
+// Redirected output is gathered in the block, with CR LF line ends, so that a dialogue goes out
+// in a few writes.
 bool writeOutput(const char* text, std::size_t length) {
   static int toConsole = -1;
   if (toConsole < 0) toConsole = isConsole(standardOutput()) ? 1 : 0;
-  if (toConsole == 0) return writeRedirected(text, length);
+  if (toConsole == 0) return bufferOutputLines(text, length);
   // Each text goes out whole before the call returns, the start of a character it leaves
   // incomplete too, as it stands.
   bool written = writeInert(text, length, writeConsoleText) && finishInert(writeConsoleText);
@@ -296,63 +279,55 @@ bool writeOutput(const char* text, std::size_t length) {
 
 namespace {
 
-// Standard input is the program's alone, so it is read ahead in blocks. A console line arrives
-// as UTF-16 and is delivered as UTF-8, with its CR LF as the console gives it.
-unsigned char inputBlock[4096];
-std::size_t inputLength = 0;
-std::size_t inputDelivered = 0;
+// A console line arrives as UTF-16 and is delivered as UTF-8, with its CR LF as the console
+// gives it.
+constexpr int kConsoleUnits = kInputBlockSize / 3;
 
-constexpr int kConsoleUnits = sizeof inputBlock / 3;
-
-int readConsoleLine(HANDLE input) {
+std::int32_t readConsoleLine(HANDLE input, std::uint8_t* buffer, std::size_t count) {
   wchar_t units[kConsoleUnits];
   DWORD got = 0;
   if (!ReadConsoleW(input, units, kConsoleUnits, &got, nullptr)) {
-    return GetLastError() == ERROR_OPERATION_ABORTED ? kInputInterrupted : kEndOfInput;
+    return GetLastError() == ERROR_OPERATION_ABORTED ? kInputInterrupted : 0;
   }
   if (got == 0) return kInputInterrupted;  // Ctrl-C ends the read without a character
-  if (units[0] == 0x1A) return kEndOfInput;  // Ctrl-Z then Enter, as the console's programs take it
+  if (units[0] == 0x1A) return 0;  // Ctrl-Z then Enter, as the console's programs take it
   int length = WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(got),
-                                   reinterpret_cast<char*>(inputBlock), sizeof inputBlock,
+                                   reinterpret_cast<char*>(buffer), static_cast<int>(count),
                                    nullptr, nullptr);
-  if (length <= 0) return kEndOfInput;
-  inputLength = static_cast<std::size_t>(length);
-  inputDelivered = 0;
-  return 0;
+  return length <= 0 ? 0 : length;
 }
 
-int readRedirected(HANDLE input) {
+std::int32_t readRedirected(HANDLE input, std::uint8_t* buffer, std::size_t count) {
   DWORD got = 0;
-  if (!ReadFile(input, inputBlock, sizeof inputBlock, &got, nullptr)) {
-    return GetLastError() == ERROR_OPERATION_ABORTED ? kInputInterrupted : kEndOfInput;
+  if (!ReadFile(input, buffer, static_cast<DWORD>(count), &got, nullptr)) {
+    return GetLastError() == ERROR_OPERATION_ABORTED ? kInputInterrupted : 0;
   }
-  if (got == 0) return kEndOfInput;
-  inputLength = got;
-  inputDelivered = 0;
-  return 0;
+  return static_cast<std::int32_t>(got);
 }
 
 }  // namespace
 
-int readInput() {
+namespace target {
+
+std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
   static HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   static bool fromConsole = isConsole(input);
-  if (inputDelivered == inputLength) {
-    // What the program has written is visible before it waits.
-    if (!flushOutput()) return kEndOfInput;
-    int result = fromConsole ? readConsoleLine(input) : readRedirected(input);
-    if (result != 0) return result;
-  }
-  return inputBlock[inputDelivered++];
+  return fromConsole ? readConsoleLine(input, buffer, count) : readRedirected(input, buffer, count);
+}
+
+void endProgram(int exitCode) { std::exit(exitCode); }
+
+}  // namespace target
+
+NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom}; }
+
+// Windows takes "\" and "/" and matches letter case by itself.
+FileHandle openFileForReading(const char* name) {
+  return openExistingFile(name, FileAccess::readOnly);
 }
 
 // A name on a drive without its medium fails like any missing file instead of asking the user
 // in a message box.
 void startProgram() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
-
-void exitProgram(int exitCode) {
-  bool written = flushOutput();
-  std::exit(!written && exitCode == 0 ? 1 : exitCode);
-}
 
 }  // namespace platform

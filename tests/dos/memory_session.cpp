@@ -76,11 +76,11 @@ std::vector<SessionCase> memorySession() {
   };
   session.push_back(before);
   // Holes from the fault's range (ADIINST hung in 13 to 17 KiB), each below the program's need,
-  // and holes above it: TGAINFO runs in 8 KiB. (A smaller hole than 5 KiB cannot even hold
-  // TGAINFO's file: DOS refuses to start it.)
+  // and holes above it: TGAINFO, with the screen and the line editor, runs in 12 KiB. (A smaller
+  // hole than 7 KiB cannot even hold TGAINFO's file: DOS refuses to start it.)
   const MemoryCase cases[] = {
       {"ADI13", 13, true, false}, {"ADI16", 16, true, false}, {"ADI20", 20, true, true},
-      {"TGA5", 5, false, false},  {"TGA8", 8, false, true},
+      {"TGA8", 8, false, false},  {"TGA12", 12, false, true},
   };
   for (const MemoryCase& c : cases) session.push_back(memoryCase(c));
   SessionCase after;

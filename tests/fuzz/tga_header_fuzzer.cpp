@@ -32,7 +32,7 @@ struct Reference {
 
 // The name rules: drive "X:", directory up to the last "\" or "/", extension from the last dot
 // after it, base name cut to the platform's limit.
-Reference referenceName(const std::string& name, const TgaNameRules& rules) {
+Reference referenceName(const std::string& name, const NameRules& rules) {
   std::size_t drive = name.size() >= 2 && name[1] == ':' ? 2 : 0;
   std::size_t lastSeparator = name.find_last_of("\\/");
   std::size_t afterDirectory =
@@ -91,7 +91,7 @@ std::string expectedReport(const std::string& name, const std::vector<std::uint8
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   bool typed = data[0] & 1;
-  TgaNameRules rules = data[0] & 2 ? fake::kDosNames : fake::kLongNames;
+  NameRules rules = data[0] & 2 ? fake::kDosNames : fake::kLongNames;
   std::string name;
   std::size_t at = 1;
   for (; at < size && data[at] != 0; ++at) {

@@ -39,7 +39,7 @@ std::vector<std::string> failedOpens(const std::string& a, const std::string& b,
 
 struct TrialCase {
   Given given;
-  TgaNameRules rules;
+  fake::NameRules rules;
   const char* tried;  // the base of the three names tried, before ".TGA", ".WIN" and ".PIX"
 };
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Faults at every system call: strace makes one call of a complete run fail, run after run, for
 # each call the run makes in turn. adiinstall must leave its driver file either as it was or
-# holding every edit, and may report success only with every edit saved; tgainfo may report
+# holding every edit, and may report success (its success line, exit code 0) only with every
+# edit saved; output that cannot be written is dropped, so exit code 0 does not need the whole
+# output (a failed write of the output ends no run). tgainfo may report
 # success only with its whole report. A call interrupted by a signal (EINTR) where one can be
 # must change nothing at all. Under a descriptor limit that leaves room for the driver but not
 # for the check before the save, and when the file cannot be locked, the run stops before it
@@ -51,8 +53,8 @@ check_adiinstall() {
   else
     fail "$what: the file is neither the original nor the edited one ($(stat -c %s MXDRVR.COM) bytes)"
   fi
-  if [ $code = 0 ] && [ "$(tail -n 2 out | head -n 1)" != "$success_line" ]; then
-    fail "$what: exit code 0 without the success line"
+  if grep -qxF "$success_line" out && ! cmp -s MXDRVR.COM edited.com; then
+    fail "$what: the success line without the edit"
   fi
   if [ "$1" = EINTR ] && { [ $code != 0 ] || ! cmp -s out clean.out; }; then
     fail "$what: exit code $code, the run not as without the signal"

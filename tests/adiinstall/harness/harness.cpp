@@ -4,11 +4,10 @@
 #include <csetjmp>
 #include <cstdlib>
 
-#include "image/driver_file.h"
-#include "image/file_access.h"
-#include "program.h"
-#include "terminal.h"
+#include "console_device.h"
 #include "harness_internal.h"
+#include "image/driver_file.h"
+#include "program.h"
 
 namespace harness {
 
@@ -58,7 +57,7 @@ RunResult runProgram(const RunSetup& setup) {
   RunResult result;
   if (setup.snapshotMemory) result.memoryBefore = memorySnapshot();
   resetProgramState();
-  result.exitCode = runGuarded([] { terminalExit(runInstallation()); });
+  result.exitCode = runGuarded([] { platform::consoleExit(runInstallation()); });
   result.screen = terminalScreen();
   result.finalColor = terminalColor();
   result.fileAfter = fileContents(setup.fileName);

@@ -1,0 +1,93 @@
+// The held file where other programs run beside this one (POSIX, Windows), on the platform
+// primitives. The file is held from its opening to the end of the run, so that no other program
+// can write, replace or delete it, and the one handle opened stays open until the program ends.
+// The save asks again what stands under the name: it must still be that file, no shorter than
+// the bytes read from it and with those bytes unchanged at its start.
+#include "held_file.h"
+
+#include <cstring>
+
+#include "hosted/hosted.h"
+#include "system.h"
+
+namespace platform {
+
+namespace {
+
+FileHandle heldHandle = kNoFile;
+FileIdentity heldIdentity;
+
+// What was read from the start of the held file. A run reads no more than kHeldStartRoom;
+// more would leave nothing to compare, and the reopen is then refused.
+std::uint8_t loadedBytes[kHeldStartRoom];
+std::size_t loadedCount = 0;
+bool loadedWhole = true;
+
+bool sameStart() {
+  std::uint8_t current[kHeldStartRoom];
+  return readFileAt(heldHandle, 0, current, loadedCount) ==
+             static_cast<std::int32_t>(loadedCount) &&
+         std::memcmp(current, loadedBytes, loadedCount) == 0;
+}
+
+// A file renamed over the driver, or a link put in its place, is another file; a file cut short
+// or rewritten meanwhile no longer holds the bytes that were edited.
+bool nameLeadsToHeldFile(const char* name) {
+  FileHandle probe = openExistingFile(name, FileAccess::readOnly);
+  if (probe == kNoFile) return false;
+  FileIdentity identity;
+  bool same = readFileIdentity(probe, &identity) &&
+              identity.volume == heldIdentity.volume && identity.file == heldIdentity.file &&
+              identity.size >= loadedCount;
+  closeFile(probe);
+  return same;
+}
+
+}  // namespace
+
+FileHandle openHeldFile(const char* name) {
+  FileHandle handle = openExistingFile(name, FileAccess::readWriteHeld);
+  if (handle < 0) return handle;
+  if (!readFileIdentity(handle, &heldIdentity)) {
+    closeFile(handle);
+    return kNoFile;
+  }
+  if (heldHandle != kNoFile) closeFile(heldHandle);
+  heldHandle = handle;
+  loadedCount = 0;
+  loadedWhole = true;
+  return handle;
+}
+
+std::int32_t readHeldFile(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
+  std::int32_t got = readFile(handle, buffer, count);
+  if (handle == heldHandle && got > 0) {
+    std::size_t n = static_cast<std::size_t>(got);
+    if (loadedCount + n > kHeldStartRoom) {
+      loadedWhole = false;
+    } else {
+      std::memcpy(loadedBytes + loadedCount, buffer, n);
+      loadedCount += n;
+    }
+  }
+  return got;
+}
+
+FileHandle reopenHeldFile(const char* name) {
+  if (heldHandle == kNoFile || !loadedWhole || !nameLeadsToHeldFile(name) || !sameStart() ||
+      !rewindFile(heldHandle)) {
+    return kNoFile;
+  }
+  return heldHandle;
+}
+
+std::int32_t writeHeldFile(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
+  return writeFile(handle, buffer, count);
+}
+
+// The held handle is what keeps other programs out, so it stays open until the program ends.
+void closeHeldFile(FileHandle handle) {
+  if (handle != heldHandle) closeFile(handle);
+}
+
+}  // namespace platform
