@@ -1,19 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Windows console programs adiinstall.exe and tgainfo.exe with MinGW-w64 (the one
-# CMake project configured with the Windows toolchain file), and beside
-# them the zip aditools-win64.zip with both, README.TXT (CR LF) and the two samples:
+# CMake project configured with the Windows toolchain file), and beside them the zip
+# aditools-win64.zip with both, README.TXT (CR LF) and the two samples:
 #   bash windows/build.sh [BUILD_DIR [HOST_BUILD_DIR]]   (default build-windows)
 # The samples come from the host build given, or else from a small host tree of their own.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build-windows}
-# A tree configured from another source folder (the layout of an earlier version) is configured
-# afresh.
-home=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$out/CMakeCache.txt" 2>/dev/null || true)
-if [ -n "$home" ] && [ "$home" != "$root" ]; then rm -rf "$out"; fi
-cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/platform/windows/toolchain.cmake" >/dev/null
-log=$(cmake --build "$out" 2>&1) || { echo "$log"; exit 1; }
-echo "$log" | grep -E '[Ww]arning' || true
+bash "$root/scripts/build_target.sh" windows "$out"
 out=$(cd "$out" && pwd)
 samples=$(bash "$root/tools/sample_files.sh" "$out" ${2:+"$2"})
 

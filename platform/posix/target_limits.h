@@ -2,16 +2,12 @@
 #pragma once
 
 #include <climits>
-#include <cstddef>
+
+#include "hosted/block_sizes.h"
 
 namespace platform {
 
-// The room a program keeps for a file name: as long as the host's longest path (PATH_MAX
-// counts the terminating zero).
+// The room a program keeps for a file name: the host's longest path (PATH_MAX counts the zero).
 constexpr std::size_t kNameRoom = PATH_MAX - 1;
-
-// Standard output is gathered, and standard input read ahead, in blocks of this size.
-constexpr std::size_t kOutputBlockSize = 4096;
-constexpr std::size_t kInputBlockSize = 4096;
 
 }  // namespace platform

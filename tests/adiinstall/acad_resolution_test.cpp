@@ -88,14 +88,17 @@ const std::uint8_t kBuiltInRecords[5][16] = {
 
 TEST(EditAcadResolution, BuiltInRecordsFollowTheirGeometry) {
   // The off-screen offsets are the start of the second scan line below the visible area at
-  // width / 8 bytes per line, and 48 bytes further.
-  for (const auto& record : kBuiltInRecords) {
-    unsigned width = record[0] | record[1] << 8;
-    unsigned height = record[2] | record[3] << 8;
-    unsigned offscreen1 = record[4] | record[5] << 8;
-    unsigned offscreen2 = record[6] | record[7] << 8;
-    EXPECT_EQ(offscreen1, width / 8 * (height + 1)) << width << " x " << height;
-    EXPECT_EQ(offscreen2, offscreen1 + 48) << width << " x " << height;
+  // width / 8 bytes per line, and 48 bytes further: checked in the records the program copies.
+  DriverDescription d = fixtures::singleModeDriver();
+  for (int n = 1; n <= 5; ++n) {
+    StageResult r = runAcadStage(d, std::to_string(n) + "\n");
+    auto word = [&](std::size_t at) {
+      return static_cast<unsigned>(r.imageAfter[kModes + at] | r.imageAfter[kModes + at + 1] << 8);
+    };
+    unsigned width = word(0);
+    unsigned height = word(2);
+    EXPECT_EQ(word(4), width / 8 * (height + 1)) << width << " x " << height;
+    EXPECT_EQ(word(6), word(4) + 48) << width << " x " << height;
   }
 }
 
