@@ -24,7 +24,12 @@ struct TgaCase {
   std::string expectedOutput;  // "\n" line ends; the program writes CR LF
   int expectedExitCode;
   std::string typedLine = "";  // when set: typed on the keyboard with Enter, not redirected
+  // When set: the keys typed before Enter instead of typedLine's letters, which are then the
+  // line they edit to, as the screen shows it.
+  std::vector<std::uint16_t> keys = {};
 };
+
+constexpr std::uint16_t kEscKey = 0x011B;
 
 TgaHeader sunsetHeader() {
   TgaHeader header{};
@@ -82,9 +87,21 @@ std::vector<TgaCase> tgaCases() {
        reportFor("SUNSET.TGA", kSunsetValues), 0},
       {"PROMPT", {{"SUNSET.TGA", sunset}}, "", "", "sunset\r\n",
        "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0},
-      // DOS reads the keyboard line itself and echoes it on the screen.
+      // The keyboard line is read by the line editor and echoed on the screen.
       {"KEYED", {{"SUNSET.TGA", sunset}}, "", "", "",
        "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0, "sunset"},
+      // The typed name is edited with the keys of adiinstall's prompts: Esc begins the line
+      // again, Backspace takes a character back.
+      {"KEYEDIT", {{"SUNSET.TGA", sunset}}, "", "", "",
+       "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0, "sunset",
+       [] {
+         std::vector<std::uint16_t> k = typed("other");
+         k.push_back(kEscKey);
+         for (std::uint16_t key : typed("sunsex")) k.push_back(key);
+         k.push_back(kBackspaceKey);
+         for (std::uint16_t key : typed("t")) k.push_back(key);
+         return k;
+       }()},
       {"PROMPTNL", {{"SUNSET.TGA", sunset}}, "", "", "",
        "File name: Error: cannot open file\n", 1},
       // .WIN before .PIX, the base name cut to 8 characters.
@@ -167,7 +184,7 @@ std::vector<SessionCase> tgainfoSession() {
       if (c.typedLine.empty()) {
         command += " < IN.TXT";
       } else {
-        std::vector<std::uint16_t> keys = typed(c.typedLine);
+        std::vector<std::uint16_t> keys = c.keys.empty() ? typed(c.typedLine) : c.keys;
         keys.push_back(kEnterKey);
         writeFile(folderPath + "/" + (c.runIn.empty() ? "" : c.runIn + "/") + "KEYS.BIN",
                   keyFile(keys));
