@@ -3,26 +3,27 @@
 # does the same work with KERNEL32 alone (bench/windows_floor_tgainfo.c: open the image, read its
 # 18 header bytes, write the same report; bench/windows_floor_adiinstall.c: read the same
 # answers, read and write the driver's 4096 bytes, write the same output). One private Wine
-# prefix and one Wine server for every run; hyperfine times the commands of a program in rounds,
-# each round with the floor and the .exe files together, and the ratio is each .exe's median
-# over the floor's median of the same round. Printed: the median of the rounds' ratios, their
-# range and the medians of all runs.
+# prefix and one Wine server for every run; hyperfine times the commands of a program in many
+# short rounds, each round with the floor and the .exe files together, so that a drift of the
+# machine's load falls on all of them alike; the ratio is each .exe's median over the floor's
+# median of the same round. Printed: the median of the rounds' ratios, their middle half (first
+# to third quartile) and the median of all runs.
 #
 #   bench/windows_start_benchmark.sh [HOST_BUILD_DIR] [BEFORE_DIR]
 #
 # HOST_BUILD_DIR (default: build) is a host tree, configured and built here as far as the samples
 # need; the .exe files are built from this checkout with windows/build.sh into
 # HOST_BUILD_DIR/windows-start. BEFORE_DIR, if given, holds an adiinstall.exe and a tgainfo.exe of
-# another state, timed as "before" in the same rounds. ROUNDS (default 5) and RUNS (runs of each
-# command in a round, default 40) may be set in the environment. Needs MinGW-w64, wine64 and
-# hyperfine.
+# another state, timed as "before" in the same rounds. ROUNDS (default 20) and RUNS (runs of each
+# command in a round, default 10) may be set in the environment. Needs MinGW-w64, wine64,
+# hyperfine and jq.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 host=$(realpath -m "${1:-build}")
 before=${2:+$(realpath "$2")}
-rounds=${ROUNDS:-5}
-runs=${RUNS:-40}
+rounds=${ROUNDS:-20}
+runs=${RUNS:-10}
 
 for tool in x86_64-w64-mingw32-gcc x86_64-w64-mingw32-objdump hyperfine jq; do
   command -v "$tool" >/dev/null || { echo "windows_start_benchmark: $tool is not installed" >&2; exit 2; }
@@ -100,7 +101,7 @@ for i in "${!names[@]}"; do
 done
 
 echo "Machine: $(nproc) cores, $(uname -sr); $(hyperfine --version); $("$wine" --version)"
-echo "Rounds: $rounds, each with $runs runs of every command after 10 warm-up runs"
+echo "Rounds: $rounds, each with $runs runs of every command after 3 warm-up runs"
 for program in tgainfo adiinstall; do
   echo
   echo "$program imports:"
@@ -121,30 +122,32 @@ for program in tgainfo adiinstall; do
     done
     shell=(-N)
     [ $program = tgainfo ] || shell=()
-    hyperfine "${shell[@]}" --warmup 10 --runs "$runs" --style none --export-json round.json \
+    hyperfine "${shell[@]}" --warmup 3 --runs "$runs" --style none --export-json round.json \
       "${commands[@]}" > /dev/null
     jq -r '.results[] | "\(.command) \(.median) \(.times | map(tostring) | join(","))"' round.json |
       sed "s/^/$round /" >> "$program.medians"
   done
   echo
-  echo "| $program | median of the rounds' ratios to the floor | range of the rounds' ratios | median of all runs |"
+  echo "| $program | median of the rounds' ratios to the floor | middle half of the rounds' ratios | median of all runs |"
   echo "| --- | ---: | ---: | ---: |"
   for name in "${names[@]}"; do
     awk -v name="$name" '
       $2 == "floor" { floor[$1] = $3 }
       $2 == name { own[$1] = $3; times = times (times == "" ? "" : ",") $4 }
-      function median(values, count,   i, j, t) {
+      # The value at fraction q of the sorted values (interpolated), so q = 0.5 is the median.
+      function quantile(values, count, q,   i, j, t, at) {
         for (i = 2; i <= count; ++i) for (j = i; j > 1 && values[j - 1] > values[j]; --j) {
           t = values[j]; values[j] = values[j - 1]; values[j - 1] = t
         }
-        return count % 2 ? values[(count + 1) / 2] : (values[count / 2] + values[count / 2 + 1]) / 2
+        at = 1 + q * (count - 1)
+        return values[int(at)] + (at - int(at)) * (values[int(at) + 1] - values[int(at)])
       }
       END {
         count = 0
         for (round in own) ratios[++count] = own[round] / floor[round]
-        ratio = median(ratios, count); low = ratios[1]; high = ratios[count]
         n = split(times, all, ",")
-        printf "| %s | %.2f | %.2f to %.2f | %.1f ms |\n", name, ratio, low, high, 1000 * median(all, n)
+        printf "| %s | %.3f | %.3f to %.3f | %.1f ms |\n", name, quantile(ratios, count, 0.5),
+               quantile(ratios, count, 0.25), quantile(ratios, count, 0.75), 1000 * quantile(all, n, 0.5)
       }' "$program.medians"
   done
 done
