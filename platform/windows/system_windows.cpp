@@ -9,11 +9,11 @@
 #include "output_buffer.h"
 #include "system.h"
 #include "target.h"
+#include "windows/command_line_windows.h"
 
 #include <cstdlib>
 
 #include <windows.h>
-#include <shellapi.h>
 
 namespace platform {
 namespace {
@@ -168,17 +168,14 @@ bool rewindFile(FileHandle handle) {
 }
 
 // main's narrow arguments are in the ANSI code page, which cannot hold every name; the wide
-// command line can.
+// command line can. A command line holds at most 32767 units, so any argument fits.
 const char* argument(int, char**, int index) {
+  static wchar_t wide[kWideNameRoom];
   static char argument[3 * kWideNameRoom];
-  int count = 0;
-  wchar_t** arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (arguments == nullptr) return nullptr;
-  bool converted = index >= 0 && index + 1 < count &&
-                   WideCharToMultiByte(CP_UTF8, 0, arguments[index + 1], -1, argument,
-                                       sizeof argument, nullptr, nullptr) > 0;
-  LocalFree(arguments);
-  return converted ? argument : nullptr;
+  if (commandLineArgument(GetCommandLineW(), index, wide, kWideNameRoom) < 0) return nullptr;
+  return WideCharToMultiByte(CP_UTF8, 0, wide, -1, argument, sizeof argument, nullptr, nullptr) > 0
+             ? argument
+             : nullptr;
 }
 
 namespace {

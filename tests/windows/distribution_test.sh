@@ -3,7 +3,7 @@
 # Runs windows/build.sh into HOST_BUILD_DIR/windows (the tree the host build made) as a user
 # would and checks aditools-win64.zip: its exact listing, README.TXT as Windows text (CR LF, at
 # most 79 columns), the programs against the build's and the samples against the host build's,
-# and that each program imports from no DLL but Windows' own. Exit code 0 when every check
+# and that each program imports from no DLL but KERNEL32 and msvcrt. Exit code 0 when every check
 # passed, 77 when MinGW-w64 is missing (a failure instead when CI=true).
 set -uo pipefail
 export LC_ALL=C
@@ -55,10 +55,11 @@ for file in adiinstall.exe:"$out/adiinstall.exe" tgainfo.exe:"$out/tgainfo.exe" 
   if cmp -s "$work/$name" "${file#*:}"; then ok "$name is the build's"; else not_ok "$name differs from the build's"; fi
 done
 
-# Windows' own DLLs, which every Windows has; anything else would have to ship beside the programs.
+# KERNEL32 and msvcrt alone, which every Windows has and every process loads; any other DLL
+# would have to ship beside the programs or costs its loading at every start.
 for program in adiinstall.exe tgainfo.exe; do
   imports=$(x86_64-w64-mingw32-objdump -p "$work/$program" | sed -n 's/^\tDLL Name: //p' | tr 'a-z' 'A-Z' | sort -u)
-  foreign=$(echo "$imports" | grep -v -x -E 'KERNEL32.DLL|MSVCRT.DLL|SHELL32.DLL|ADVAPI32.DLL|USER32.DLL' || true)
+  foreign=$(echo "$imports" | grep -v -x -E 'KERNEL32.DLL|MSVCRT.DLL' || true)
   if [[ -n "$imports" && -z "$foreign" ]]; then
     ok "$program imports only from $(echo $imports)"
   else
