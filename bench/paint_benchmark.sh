@@ -115,10 +115,10 @@ LC_ALL=C awk 'BEGIN { RS = "\r\n" } { lines++; chars += length($0); downs += int
 read -r lines chars scrolls < "$work/text"
 direct=$(median DIRECT.TIM)
 readonly_=$(median READONLY.TIM)
-awk -v lines="$lines" -v chars="$chars" -v scrolls="$scrolls" -v d="$direct" -v r="$readonly_" 'BEGIN {
+awk -v runs="$runs" -v lines="$lines" -v chars="$chars" -v scrolls="$scrolls" -v d="$direct" -v r="$readonly_" 'BEGIN {
   ms = 1193.182
-  printf "dialogue of %d lines (%d characters, %d scrolls) at cycles=fixed 3000, median of 9 runs:\n",
-         lines, chars, scrolls
+  printf "dialogue of %d lines (%d characters, %d scrolls) at cycles=fixed 3000, median of %d runs:\n",
+         lines, chars, scrolls, runs
   printf "  DIRECT.COM, the tight paint: %.1f ms (reading its text %.1f ms, painting %.1f ms)\n",
          d / ms, r / ms, (d - r) / ms
   printf "  %-14s %8s %10s %9s %9s %11s %14s\n", "build", "size", "on screen", "own work",

@@ -7,9 +7,9 @@
 // buffer and report its changes: the buffer and the real screen must both show the dialogue.
 // In the graphics mode (320 x 200 in 4 colours, whose pixels lie at B800h) the program must draw
 // through the BIOS: the memory holds pixels, not the text as character cells.
-// A name read from a file and echoed in the program's message holds the characters below 20h
-// that are no controls, a tab and characters above: each shows once as its cell, in order, and
-// the tab runs to the next multiple of 8.
+// A name read from a file and echoed in the program's message holds the characters below 14
+// that the screen does not take as controls, a tab, and characters above (ESC, DEL, 0DBh): each
+// shows once as its cell, in order, and the tab runs to the next multiple of 8.
 #include <algorithm>
 
 #include "dos_cases.h"
