@@ -1,8 +1,12 @@
-; DIRECT: the reference for the paint benchmark. Writes the text of PAINT.TXT (CR LF lines) into
-; the 80 x 25 colour text screen at B800h the plain fast way: each character in grey over the
-; cell's own background through a running cell pointer, CR and LF handled, the screen scrolled by
-; moving its memory in double words, the cursor moved once at the end.
-; DIRECT N reads the text the same way and paints nothing: the reference's own work.
+; DIRECT: the reference for the paint benchmark, a tight program that paints the text of PAINT.TXT
+; (the dialogue's own redirected output, CR LF lines) into the 80 x 25 colour text screen at
+; B800h: each character in grey over its cell's own background, lines longer than a row wrapped,
+; the screen scrolled at the bottom by moving its memory in double words, the new row in the
+; background of the row above, the cursor moved once at the end.
+; Each row's run of characters is found with one string instruction (repne scasb for the CR, no
+; further than the row's end; CR and LF are the only control characters of the text) and painted
+; by a loop unrolled four times. DIRECT N reads the text the same way and paints nothing: the
+; reference's own work.
         cpu     386
         org     100h
 
@@ -16,7 +20,8 @@
         mov     ah, 3Fh
         int     21h
         jc      .done
-        mov     [length], ax
+        mov     bp, ax
+        add     bp, text                ; BP: the end of the text
         mov     ah, 3Eh
         int     21h
         cmp     byte [82h], 'N'
@@ -25,41 +30,91 @@
         mov     ah, 03h
         xor     bh, bh
         int     10h                     ; DH, DL: the cursor's row and column
+        movzx   bx, dh
+        imul    bx, bx, 160             ; BX: the offset of the cursor's row
+        movzx   di, dl
+        shl     di, 1
+        add     di, bx                  ; DI: the cursor's cell
         mov     ax, 0B800h
         mov     es, ax
-        call    cellAddress
+        mov     dx, 07F0h               ; DL: the attribute bits kept, DH: the colour put in
         mov     si, text
-        mov     cx, [length]
-        jcxz    .end
 .next:
-        lodsb
+        cmp     si, bp
+        jae     .end
+        mov     al, [si]
         cmp     al, 13
-        jbe     .control
-        mov     ah, [es:di + 1]
-        and     ah, 0F0h
-        or      ah, 07h
-        stosw
-        inc     dl
-        cmp     dl, 80
-        jb      .more
-        call    lineDown
-.more:
-        loop    .next
-        jmp     .end
-.control:
         je      .return
         cmp     al, 10
-        jne     .more
-        call    lineDown
-        loop    .next
-        jmp     .end
+        je      .lineFeed
+        ; The run: up to the next CR, within the text and the row.
+        lea     cx, [bx + 160]
+        sub     cx, di
+        shr     cx, 1                   ; the row's cells left
+        mov     ax, bp
+        sub     ax, si
+        cmp     cx, ax
+        jbe     .scan
+        mov     cx, ax
+.scan:
+        push    es
+        push    di
+        push    ds
+        pop     es
+        mov     di, si
+        mov     al, 13
+        repne scasb
+        jne     .counted
+        dec     di                      ; the CR is not part of the run
+.counted:
+        mov     cx, di
+        sub     cx, si                  ; the run's length
+        pop     di
+        pop     es
+        shr     cx, 1
+        jnc     .pair
+        call    paintOne
+.pair:
+        shr     cx, 1
+        jnc     .fours
+        call    paintOne
+        call    paintOne
+.fours:
+        jcxz    .painted
+.four:
+        %rep 4
+        lodsb
+        mov     ah, [es:di + 1]
+        and     ah, dl
+        or      ah, dh
+        stosw
+        %endrep
+        loop    .four
+.painted:
+        lea     ax, [bx + 160]
+        cmp     di, ax
+        jb      .next
+        call    lineDown                ; the row is full
+        jmp     .next
 .return:
-        xor     dl, dl
-        call    cellAddress
-        loop    .next
+        inc     si
+        mov     di, bx
+        jmp     .next
+.lineFeed:
+        inc     si
+        call    lineDown
+        jmp     .next
 .end:
         push    cs
         pop     es
+        mov     ax, di
+        sub     ax, bx
+        shr     ax, 1
+        mov     dl, al
+        mov     ax, bx
+        mov     cl, 160
+        div     cl
+        mov     dh, al
         mov     ah, 02h
         xor     bh, bh
         int     10h
@@ -67,25 +122,22 @@
         mov     ax, 4C00h
         int     21h
 
-; DI: the offset of the cell at row DH, column DL.
-cellAddress:
-        push    ax
-        movzx   di, dh
-        imul    di, di, 160
-        movzx   ax, dl
-        shl     ax, 1
-        add     di, ax
-        pop     ax
+paintOne:
+        lodsb
+        mov     ah, [es:di + 1]
+        and     ah, dl
+        or      ah, dh
+        stosw
         ret
 
 ; To the start of the next row, scrolling at the bottom; the new row takes the background of the
 ; row above.
 lineDown:
-        xor     dl, dl
-        cmp     dh, 24
+        cmp     bx, 24 * 160
         jae     .scroll
-        inc     dh
-        jmp     cellAddress
+        add     bx, 160
+        mov     di, bx
+        ret
 .scroll:
         push    cx
         push    si
@@ -97,8 +149,8 @@ lineDown:
         mov     cx, 24 * 80 / 2
         rep movsd
         mov     ah, [es:di + 1]
-        and     ah, 0F0h
-        or      ah, 07h
+        and     ah, dl
+        or      ah, dh
         mov     al, ' '
         push    ax
         shl     eax, 16
@@ -112,5 +164,4 @@ lineDown:
         ret
 
 textName        db      "PAINT.TXT", 0
-length          dw      0
 text:

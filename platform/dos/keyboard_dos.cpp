@@ -202,12 +202,21 @@ bool editKeyboardLine() {
 
 }  // namespace
 
-// A Ctrl-C pressed while the program writes is acted on at its next console access.
+// A Ctrl-C pressed while the program writes is acted on at its next console access. This look
+// at the keyboard buffer (int 16h AH=01h, ZF set when it is empty) comes before every console
+// write and read, so it calls the BIOS in place rather than through a register record; the
+// BIOS may change any register but EBP, which is kept here, and the flags carry the answer.
 void takeWaitingBreakKey() {
-  InterruptRegisters r{};
-  r.ax = 0x0100;
-  callInterrupt<0x16>(r);
-  if (r.zero || !isBreakKey(r.ax)) return;
+  std::uint32_t key = 0x0100;
+  bool empty;
+  asm volatile(
+      "pushl %%ebp\n\t"
+      "int $0x16\n\t"
+      "popl %%ebp"
+      : "+a"(key), "=@ccz"(empty)
+      :
+      : "ebx", "ecx", "edx", "esi", "edi", "memory");
+  if (empty || !isBreakKey(static_cast<std::uint16_t>(key))) return;
   waitForKey();
   breakKeyPressed = 1;
 }

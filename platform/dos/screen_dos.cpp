@@ -1,6 +1,6 @@
 // Screen output of the DOS console: each character in the current colour over the cell's own
-// background, scrolling that carries the background on, the hardware cursor moved once per
-// write. In the text modes whose memory layout is known (the colour text modes at B800h, the
+// background, scrolling that carries the background on, the hardware cursor moved when it is
+// seen. In the text modes whose memory layout is known (the colour text modes at B800h, the
 // monochrome mode 7 at B000h) the characters go straight into the active page's memory, or into
 // the shadow buffer a multitasker names for it; in any other mode through the BIOS.
 #include "console_dos.h"
@@ -14,7 +14,9 @@ constexpr char kBell = 7;
 constexpr std::uint8_t kNormalForeground = 7;  // light grey
 
 std::uint8_t videoPage = 0;
-int currentColor = -1;  // -1 until the program sets one: characters take the cell's colour
+// How a character's attribute is made from its cell's: the bits kept (low byte) and the colour
+// put in (high byte). Until the program sets a colour, characters take the cell's own.
+std::uint16_t colorMask = 0x00FF;
 
 bool textMode = false;  // the modes whose cells hold a character and an attribute
 bool directVideo = false;
@@ -129,7 +131,7 @@ void newLine() {
 // then advances, to the next line after the last column.
 void putCharacter(char c) {
   std::uint8_t attribute = static_cast<std::uint8_t>(readCell(row, column) >> 8);
-  if (currentColor >= 0) attribute = static_cast<std::uint8_t>((attribute & 0xF0) | currentColor);
+  attribute = static_cast<std::uint8_t>((attribute & colorMask) | colorMask >> 8);
   writeCell(row, column, static_cast<std::uint16_t>(attribute << 8 | static_cast<std::uint8_t>(c)));
   if (column + 1 < columns) {
     ++column;
@@ -138,37 +140,46 @@ void putCharacter(char c) {
   }
 }
 
-// Writes count printable characters straight into video memory from the cursor on, within its
-// row, each in the current colour over its cell's background; returns the characters written.
-std::size_t writeRun(const char* text, std::size_t count) {
-  std::size_t room = static_cast<std::size_t>(columns - column);
+// Characters from kFirstPlainCharacter on are all printable, so a run of them needs one compare
+// a character. Below it lie the controls (BEL, BS, TAB, LF, CR) and a few printable characters,
+// which take the slow path.
+constexpr unsigned char kFirstPlainCharacter = 14;
+
+// Writes characters from text on, up to end, straight into video memory from the cursor on,
+// within its row, each in the current colour over its cell's background; stops before the first
+// character below kFirstPlainCharacter. Returns where it stopped. The first character is a
+// plain one, so the loop below runs at least once.
+const char* writeRun(const char* text, const char* end) {
+  std::uint32_t count = static_cast<std::uint32_t>(end - text);
+  std::uint32_t room = static_cast<std::uint32_t>(columns - column);
   if (count > room) count = room;
-  // The attribute's bits kept (low byte) and the colour put in (high byte).
-  std::uint32_t colorMask = currentColor < 0 ? 0xFF : 0xF0 | currentColor << 8;
   std::uint32_t from = platform::segmentOffset(text);
   std::uint32_t at = cellOffset(row, column);
   std::uint32_t left = count;
+  // One pass: each character is loaded, tested and stored with its attribute; the loop ends
+  // at the row's end or before a character below kFirstPlainCharacter, with CX the characters
+  // not written.
   asm volatile(
       "pushw %%es\n\t"
       "movw %w3, %%es\n"
       "1:\n\t"
       "lodsb\n\t"
+      "cmpb %5, %%al\n\t"
+      "jb 2f\n\t"
       "movb %%es:1(%%di), %%ah\n\t"
       "andb %%dl, %%ah\n\t"
       "orb %%dh, %%ah\n\t"
       "stosw\n\t"
-      "loop 1b\n\t"
+      "loop 1b\n"
+      "2:\n\t"
       "popw %%es"
       : "+S"(from), "+D"(at), "+c"(left)
-      : "b"(videoSegment), "d"(colorMask)
+      : "b"(videoSegment), "d"(static_cast<std::uint32_t>(colorMask)), "i"(kFirstPlainCharacter)
       : "eax", "memory", "cc");
-  column = static_cast<std::uint8_t>(column + count);
+  std::uint32_t written = count - left;
+  column = static_cast<std::uint8_t>(column + written);
   if (column == columns) newLine();
-  return count;
-}
-
-bool isPrintable(char c) {
-  return c != '\n' && c != '\r' && c != kBackspace && c != kBell && c != kTab;
+  return text + written;
 }
 
 // The cursor of the active page as the BIOS keeps it: column, then row.
@@ -180,15 +191,9 @@ void beginWrite() {
   if (column >= columns) column = static_cast<std::uint8_t>(columns - 1);
 }
 
-void endWrite() {
-  if (directVideo) {
-    platform::farWrite<std::uint16_t>(kBiosDataSegment, cursorWordOffset(),
-                                      static_cast<std::uint16_t>(row << 8 | column));
-    cursorMoved = true;
-  } else {
-    biosSetCursor(row, column);
-  }
-  if (!shadowBuffer) return;
+// Tells the multitasker that keeps a shadow buffer that the page changed (int 10h AH=FFh with
+// the whole page). Out of line, so that a write without one saves no registers for it.
+[[gnu::noinline]] void updateShadowBuffer() {
   std::uint32_t offset = pageOffset;
   std::uint32_t cells = columns * (lastRow + 1);
   // The segment goes in through a register: a memory operand may be addressed from ESP, which
@@ -205,6 +210,17 @@ void endWrite() {
       : "+D"(offset), "+c"(cells), "+b"(segment)
       :
       : "eax", "edx", "esi", "memory", "cc");
+}
+
+void endWrite() {
+  if (directVideo) {
+    platform::farWrite<std::uint16_t>(kBiosDataSegment, cursorWordOffset(),
+                                      static_cast<std::uint16_t>(row << 8 | column));
+    cursorMoved = true;
+  } else {
+    biosSetCursor(row, column);
+  }
+  if (shadowBuffer) updateShadowBuffer();
 }
 
 }  // namespace
@@ -257,19 +273,19 @@ void screenStart() {
   directVideo = true;
 }
 
-void screenSetColor(std::uint8_t color) { currentColor = color & 15; }
+void screenSetColor(std::uint8_t color) {
+  colorMask = static_cast<std::uint16_t>((color & 15) << 8 | 0xF0);
+}
 
 // A tab runs to the next multiple of 8; a bell sounds through the BIOS.
 void screenWrite(const char* text, std::size_t length) {
   beginWrite();
-  for (std::size_t i = 0; i < length; ++i) {
-    char c = text[i];
-    if (directVideo && isPrintable(c)) {
-      std::size_t run = 1;
-      while (i + run < length && isPrintable(text[i + run])) ++run;
-      i += writeRun(text + i, run) - 1;
+  for (const char* end = text + length; text != end;) {
+    if (directVideo && static_cast<unsigned char>(*text) >= kFirstPlainCharacter) {
+      text = writeRun(text, end);
       continue;
     }
+    char c = *text++;
     switch (c) {
       case '\n':
         newLine();

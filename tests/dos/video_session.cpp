@@ -7,6 +7,9 @@
 // buffer and report its changes: the buffer and the real screen must both show the dialogue.
 // In the graphics mode (320 x 200 in 4 colours, whose pixels lie at B800h) the program must draw
 // through the BIOS: the memory holds pixels, not the text as character cells.
+// A name read from a file and echoed in the program's message holds the characters below 14
+// that the screen does not take as controls, a tab, and characters above (ESC, DEL, 0DBh): each
+// shows once as its cell, in order, and the tab runs to the next multiple of 8.
 #include <algorithm>
 
 #include "dos_cases.h"
@@ -179,6 +182,30 @@ SessionCase videoCase(const VideoCase& c) {
   return session;
 }
 
+// The driver's name from a redirected file, the message about it on the screen.
+SessionCase glyphCase() {
+  SessionCase session;
+  session.folder = "VGLYPHS";
+  const std::string name = "\x01\x02\x03\x04\x05\x06\x0B\x0C\tA\x1B\x7F\xDBz";
+  session.prepare = [name](const std::string& folderPath, std::string& batch) {
+    writeText(folderPath + "/NAME.TXT", dosLines({name}));
+    batch += "cd \\VGLYPHS\r\nC:\\TESTRUN.COM C:\\ADIINST.COM < NAME.TXT\r\ncd \\\r\n";
+  };
+  session.check = [](const std::string& folderPath, CaseResult& result) {
+    result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "1");
+    Screen screen;
+    if (!loadScreen(folderPath + "/SCREEN.BIN", &screen)) {
+      result.fail("no screen after the run (SCREEN.BIN)");
+      return;
+    }
+    expectBackground(result, screen, 1);
+    expectRow(result, screen,
+              "File \x01\x02\x03\x04\x05\x06\x0B\x0C   A\x1B\x7F\xDBz does not exist!",
+              {{0, 37, 7}});
+  };
+  return session;
+}
+
 }  // namespace
 
 std::vector<SessionCase> videoSession() {
@@ -189,6 +216,7 @@ std::vector<SessionCase> videoSession() {
   };
   std::vector<SessionCase> session;
   for (const VideoCase& c : cases) session.push_back(videoCase(c));
+  session.push_back(glyphCase());
   return session;
 }
 
