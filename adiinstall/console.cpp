@@ -8,11 +8,9 @@
 
 namespace adiinstall {
 
-std::size_t textLength(const char* text) {
-  std::size_t length = 0;
-  while (text[length] != '\0') ++length;
-  return length;
-}
+// The target's own strlen: on DOS one string instruction (platform/dos/runtime.cpp), which the
+// dialogue's texts make worth having.
+std::size_t textLength(const char* text) { return __builtin_strlen(text); }
 
 namespace {
 
@@ -20,9 +18,10 @@ void checkBreak() {
   if (platform::consoleBreakRequested()) interruptStop("^C\n");
 }
 
+// Output that the console cannot take is dropped: the run goes on as it would have.
 void writeChars(const char* text, std::size_t length) {
   checkBreak();
-  if (length != 0 && !platform::consoleWrite(text, length)) platform::consoleExit(255);
+  if (length != 0) platform::consoleWrite(text, length);
 }
 
 }  // namespace

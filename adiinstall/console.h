@@ -35,7 +35,7 @@ std::size_t readInputLine(char* answer);
 // The same with a first line of length characters, which may hold any character (a NUL too).
 [[noreturn]] void fatalStop(const char* line1, std::size_t length1, const char* line2);
 
-// Ends the program with exit code 255 (break request, end of input, console gone).
+// Ends the program with exit code 255 (break request, end of input).
 [[noreturn]] void interruptStop(const char* lastWords);
 
 }  // namespace adiinstall

@@ -24,7 +24,8 @@ void consoleStart(std::size_t lineRoom);
 void consoleSetColor(std::uint8_t color);
 
 // Writes the characters at the cursor; "\n" is a line end. They are visible by the time the
-// program waits for input or ends. Returns false when the console can no longer take output.
+// program waits for input or ends. Returns false when the console could not take them; they are
+// then dropped.
 bool consoleWrite(const char* text, std::size_t length);
 
 // Reads the next character of keyboard input, echoed in the current colour. A line ends with

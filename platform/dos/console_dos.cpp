@@ -5,6 +5,7 @@
 #include "console_device.h"
 #include "console_dos.h"
 #include "dos_services.h"
+#include "output_buffer.h"
 #include "system.h"
 
 namespace platform {
@@ -90,7 +91,11 @@ void consoleStart(std::size_t lineRoom) {
   setOwnVector(kCriticalErrorVector, terminalCriticalErrorHandler);
 }
 
-void consoleSetColor(std::uint8_t color) { screenSetColor(color); }
+// What is gathered for the screen is painted in the colour it was written in.
+void consoleSetColor(std::uint8_t color) {
+  flushOutput();
+  screenSetColor(color);
+}
 
 bool consoleWrite(const char* text, std::size_t length) {
   // DOS has written "^C" and a line end itself when it saw the break.

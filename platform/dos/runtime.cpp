@@ -2,6 +2,7 @@
 // -fno-tree-loop-distribute-patterns, so that these loops are not turned into calls to
 // themselves.
 #include <cstddef>
+#include <cstdint>
 
 extern "C" {
 
@@ -38,10 +39,20 @@ int memcmp(const void* left, const void* right, std::size_t count) {
   return 0;
 }
 
+// One string instruction over the text (ES is the program's segment for it, as DS is).
 std::size_t strlen(const char* text) {
-  std::size_t length = 0;
-  while (text[length] != '\0') ++length;
-  return length;
+  std::uint32_t at = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(text));
+  std::uint32_t left = 0xFFFFFFFFu;
+  asm volatile(
+      "pushw %%es\n\t"
+      "pushw %%ds\n\t"
+      "popw %%es\n\t"
+      "repne scasb\n\t"
+      "popw %%es"
+      : "+D"(at), "+c"(left)
+      : "a"(0)
+      : "memory", "cc");
+  return ~left - 1;
 }
 
 }  // extern "C"

@@ -112,10 +112,11 @@ void startProgram() {
   if (screenOutput) screenStart();
 }
 
+// Text for the screen is gathered too, and painted a block at a time: before a wait, at the
+// end, and before the colour changes (console_dos.cpp), so that each piece of a dialogue costs
+// no call of the screen of its own.
 bool writeOutput(const char* text, std::size_t length) {
-  if (!screenOutput) return bufferOutputLines(text, length);
-  screenWrite(text, length);
-  return true;
+  return screenOutput ? bufferOutput(text, length) : bufferOutputLines(text, length);
 }
 
 // 8.3 names: a path of at most 79 characters, a folder part of at most 65, a base name of 8.
@@ -138,6 +139,10 @@ namespace target {
 
 // A write of no bytes would cut a file at its position, so none is made.
 bool writeStandardOutput(const char* bytes, std::size_t length) {
+  if (screenOutput) {
+    screenWrite(bytes, length);
+    return true;
+  }
   return writeAllBytes(kStandardOutput, reinterpret_cast<const std::uint8_t*>(bytes), length);
 }
 
