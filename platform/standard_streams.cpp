@@ -43,12 +43,19 @@ bool flushOutput() {
 }
 
 bool bufferOutput(const char* bytes, std::size_t length) {
+  // Most texts fit the room left: one copy.
+  std::size_t room = sizeof block - static_cast<std::size_t>(gathered);
+  if (length <= room) {
+    __builtin_memcpy(block + gathered, bytes, length);
+    gathered = static_cast<std::sig_atomic_t>(gathered + length);
+    return true;
+  }
   bool written = true;
   while (length > 0) {
     if (static_cast<std::size_t>(gathered) == sizeof block) written = flushOutput() && written;
     std::size_t used = static_cast<std::size_t>(gathered);
     std::size_t part = sizeof block - used < length ? sizeof block - used : length;
-    for (std::size_t i = 0; i < part; ++i) block[used + i] = bytes[i];
+    __builtin_memcpy(block + used, bytes, part);
     gathered = static_cast<std::sig_atomic_t>(used + part);
     bytes += part;
     length -= part;

@@ -99,7 +99,7 @@ void consoleSetColor(std::uint8_t color) {
 
 bool consoleWrite(const char* text, std::size_t length) {
   // DOS has written "^C" and a line end itself when it saw the break.
-  if (screenIsOutput() && dosShowedBreak) return true;
+  if (dosShowedBreak && screenIsOutput()) return true;
   return writeOutput(text, length);
 }
 

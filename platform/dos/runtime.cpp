@@ -6,10 +6,21 @@
 
 extern "C" {
 
+// One string move (ES is the program's segment for it, as DS is): the output block takes every
+// text of a dialogue through here.
 void* memcpy(void* destination, const void* source, std::size_t count) {
-  unsigned char* to = static_cast<unsigned char*>(destination);
-  const unsigned char* from = static_cast<const unsigned char*>(source);
-  while (count-- != 0) *to++ = *from++;
+  std::uint32_t to = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(destination));
+  std::uint32_t from = static_cast<std::uint16_t>(reinterpret_cast<std::uintptr_t>(source));
+  std::uint32_t left = count;
+  asm volatile(
+      "pushw %%es\n\t"
+      "pushw %%ds\n\t"
+      "popw %%es\n\t"
+      "rep movsb\n\t"
+      "popw %%es"
+      : "+D"(to), "+S"(from), "+c"(left)
+      :
+      : "memory", "cc");
   return destination;
 }
 
