@@ -54,6 +54,16 @@ report=$(cd "$work/images" && PATH=$prefix/bin:$PATH bash -c "$loop") ||
   fail "the man page's loop ended with status $?"
 [[ $report == "Header information for SUNSET.TGA"* ]] || fail "the man page's loop reported: $report"
 
+# The installed guide names the folders of this installation, each of which is there.
+readme=$prefix/share/doc/vga-driver-tools/README.md
+if grep -n '/usr/' "$readme"; then fail "the installed README names /usr paths outside its prefix"; fi
+named=0
+while read -r path; do
+  named=$((named + 1))
+  [[ -e $path ]] || fail "the installed README names $path, which is not installed"
+done < <(grep -o "$prefix/[^ \`)]*" "$readme" | sort -u)
+((named > 0)) || fail "the installed README names no installed folder"
+
 bash "$here/lint_man_pages.sh" "$prefix/share/man/man1" || fail "the installed man pages are not clean"
 
 if ((failures > 0)); then exit 1; fi
