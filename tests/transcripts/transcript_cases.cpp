@@ -392,6 +392,10 @@ std::vector<TranscriptCase> transcriptCases() {
                                   name79 + "X.orig", name79));
   cases.push_back(longNameRefused("LONG77", "The \".com\" of a 77-character answer is not cut",
                                   std::string(77, 'M'), std::string(77, 'M') + ".c"));
+  cases.push_back(fatalCase("VECTDOS", "A vector that DOS owns is refused: 21 would hang DOS",
+                            "MXDRVR.COM", buildDriver(sampleMultiModeDriver()), "\n21\n",
+                            vectorPrompt("60") +
+                                "\nCannot interpet input for New Vector, please retry.\n"));
   return cases;
 }
 
