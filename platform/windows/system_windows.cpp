@@ -3,6 +3,7 @@
 // UTF-8 is refused, and so are device names, before anything is opened. On a console, text goes
 // out as UTF-16 with control characters shown in caret notation and lines come from the
 // console's own line editing; redirected, both sides are bytes, with CR LF line ends on output.
+#include "break_windows.h"
 #include "hosted/hosted.h"
 #include "hosted/inert_text.h"
 #include "names.h"
@@ -305,10 +306,17 @@ std::int32_t readRedirected(HANDLE input, std::uint8_t* buffer, std::size_t coun
 
 namespace target {
 
+// The break handler ends the wait; the read then gives kInputInterrupted, and so does every read
+// after a break, for every program.
 std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
   static HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   static bool fromConsole = isConsole(input);
-  return fromConsole ? readConsoleLine(input, buffer, count) : readRedirected(input, buffer, count);
+  if (!beginInputWait()) return kInputInterrupted;
+  std::int32_t got =
+      fromConsole ? readConsoleLine(input, buffer, count) : readRedirected(input, buffer, count);
+  endInputWait();
+  // A read ended by the handler may report an error or the end instead of the interruption.
+  return got <= 0 && breakRequested() ? kInputInterrupted : got;
 }
 
 void endProgram(int exitCode) { std::exit(exitCode); }
@@ -323,7 +331,10 @@ FileHandle openFileForReading(const char* name) {
 }
 
 // A name on a drive without its medium fails like any missing file instead of asking the user
-// in a message box.
-void startProgram() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
+// in a message box. Ctrl-C and Ctrl-Break are the program's to act on (break_windows.cpp).
+void startProgram() {
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  startBreakHandling();
+}
 
 }  // namespace platform

@@ -2,11 +2,13 @@
 # adiinstall.exe on Wine's console in a real terminal (tmux): the colours as the console maps
 # its attributes, typed answers in bright white, Ctrl-C while the program waits for a line ("^C"
 # once, exit code 255, the driver file unchanged), the normal colour afterwards, and a control
-# character in an echoed name shown in caret notation.
-# run.sh calls it with the Wine environment set:   console_test.sh ADIINSTALL_EXE SAMPLE_DRIVER
+# character in an echoed name shown in caret notation; Ctrl-C at tgainfo.exe's prompt.
+# run.sh calls it with the Wine environment set:
+#   console_test.sh ADIINSTALL_EXE SAMPLE_DRIVER TGAINFO_EXE
 set -u
 program=$1
 sample=$2
+tgainfo=$3
 export TMUX_TMPDIR=$TMPDIR
 tmux_() { tmux -S "$TMPDIR/console.sock" "$@"; }
 failures=0
@@ -16,12 +18,17 @@ verdict() {  # what, then the command that must succeed
 
 # One session a case, in a folder of its own with the sample driver; after the program the pane
 # shows EXIT=code and AFTER, whose colour is what the program left in effect.
+#   open_case NAME [COLOR [PROGRAM]]
 open_case() {
   folder=$TMPDIR/console-$1
   mkdir -p "$folder"
   cp "$sample" "$folder/MXDRVR.COM"
-  tmux_ new-session -d -s "$1" -x 100 -y 60 \
-    "cd '$folder' && '$WINE' '$program'; echo EXIT=\$?; echo AFTER; sleep 30"
+  local run="'$WINE' '${3:-$program}'"
+  if [ -n "${2:-}" ]; then
+    cp "$program" "$folder/adiinstall.exe"
+    run="'$WINE' cmd /c 'color $2 & adiinstall.exe'"
+  fi
+  tmux_ new-session -d -s "$1" -x 100 -y 60 "cd '$folder' && $run; echo EXIT=\$?; echo AFTER; sleep 30"
   pane=$1
 }
 shown() { tmux_ capture-pane -t "$pane" -p -S -100 "$@"; }
@@ -86,6 +93,13 @@ await "[MXDRVR.COM]:" && tmux_ send-keys -t "$pane" -l "ab" && tmux_ send-keys -
 await AFTER
 verdict "a control character in the echoed name shown as ^A" \
   'shown | grep -qx "File ab^Acd does not exist!" && shown | grep -qx "EXIT=1"'
+
+# tgainfo takes Ctrl-C at its prompt as a break too: "^C" and exit code 255.
+open_case tgainfo_break "" "$tgainfo"
+await "File name:" && sleep 0.3 && tmux_ send-keys -t "$pane" C-c
+await AFTER
+verdict "Ctrl-C at tgainfo's prompt ends with exit code 255" 'shown | grep -qx "EXIT=255"'
+verdict "\"^C\" right after tgainfo's prompt" 'shown | grep -q "^File name: ^C$"'
 
 tmux_ kill-server 2>/dev/null
 echo "-- console: $failures failed"

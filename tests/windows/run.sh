@@ -52,8 +52,8 @@ for test in windows_transcript_test windows_tgainfo_test; do
 done
 started=$(date +%s%N)
 if command -v tmux >/dev/null; then
-  bash "$(dirname "$0")/console_test.sh" "$build/windows/adiinstall.exe" "$build/sample/MXDRVR.COM" ||
-    failed=1
+  bash "$(dirname "$0")/console_test.sh" "$build/windows/adiinstall.exe" "$build/sample/MXDRVR.COM" \
+    "$build/windows/tgainfo.exe" || failed=1
   echo "-- console_test.sh: $(( ($(date +%s%N) - started) / 1000000 )) ms"
 elif [ "${CI:-}" = true ]; then
   echo "FAIL: tmux is missing for the console test"; failed=1
