@@ -18,6 +18,20 @@ bool colorOutput = false;
 WORD ownAttributes = 0;  // the console's, at the start
 int currentColor = -1;   // -1 until the program sets one
 
+constexpr WORD kForeground = 0x0F;
+constexpr WORD kBright = 0x08;
+
+// The foreground for a PC colour on this console. Light grey stands for the console's own text
+// colour and white for its bright form, as a terminal's own foreground does on Linux, so that
+// text stays readable on a light background (color 70, color F0) as on a dark one. A colour
+// that is the background's own would vanish into it and is shown in the console's text colour.
+WORD foregroundFor(std::uint8_t color) {
+  WORD own = ownAttributes & kForeground;
+  WORD background = (ownAttributes >> 4) & kForeground;
+  WORD foreground = color == 7 ? own : color == 15 ? (own | kBright) : (color & kForeground);
+  return foreground == background ? own : foreground;
+}
+
 }  // namespace
 
 // The console edits its lines itself; their length is not limited here. A break is acted on at
@@ -35,7 +49,8 @@ void consoleStart(std::size_t) {
 void consoleSetColor(std::uint8_t color) {
   if (!colorOutput || currentColor == color) return;
   currentColor = color;
-  SetConsoleTextAttribute(output, static_cast<WORD>((ownAttributes & ~0x0F) | (color & 0x0F)));
+  SetConsoleTextAttribute(output, static_cast<WORD>((ownAttributes & ~kForeground) |
+                                                    foregroundFor(color)));
 }
 
 // Nothing echoes Ctrl-C on a Windows console, so the program's own "^C" is the only one.
