@@ -216,6 +216,8 @@ void setKeyboardLineRoom(std::size_t room) {
   lineRoom = static_cast<std::uint16_t>(room < kLineCapacity ? room : kLineCapacity);
 }
 
+std::size_t keyboardLineRoom() { return lineRoom; }
+
 std::int32_t readKeyboardLine(std::uint8_t* buffer, std::size_t count) {
   if (count <= lineRoom || !editKeyboardLine()) return kInputInterrupted;
   for (std::uint16_t i = 0; i < lineLength; ++i) buffer[i] = static_cast<std::uint8_t>(lineText[i]);

@@ -24,6 +24,7 @@ struct TgaCase {
   std::string expectedOutput;  // "\n" line ends; the program writes CR LF
   int expectedExitCode;
   std::string typedLine = "";  // when set: typed on the keyboard with Enter, not redirected
+  std::string inputFrom = "IN.TXT";  // the file or device standard input is redirected from
 };
 
 TgaHeader sunsetHeader() {
@@ -126,6 +127,10 @@ std::vector<TgaCase> tgaCases() {
                  "Height of image: 0\n"
                  "Image pixel size: -128\n"),
        0},
+      // Input from NUL has ended at once, as an empty input has (DOSBox answers every read from
+      // NUL with a full count of bytes and no line end). Last: a program that waits for NUL for
+      // ever holds up every case after it.
+      {"NULIN", {}, "", "", "", "File name: Error: cannot open file\n", 1, "", "NUL"},
   };
   return cases;
 }
@@ -165,7 +170,7 @@ std::vector<SessionCase> tgainfoSession() {
       std::string command = "C:\\TESTRUN.COM C:\\TGAINFO.COM";
       if (!c.arguments.empty()) command += " " + c.arguments;
       if (c.typedLine.empty()) {
-        command += " < IN.TXT";
+        command += " < " + c.inputFrom;
       } else {
         std::vector<std::uint16_t> keys = typed(c.typedLine);
         keys.push_back(kEnterKey);
