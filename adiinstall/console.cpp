@@ -59,9 +59,10 @@ void writeHeading(const char* title) {
   setTextColor(kNormalColor);
 }
 
-std::size_t readInputLine(char* answer) {
+std::size_t readInputLine(char* answer, bool* longer) {
   setTextColor(kInputColor);
-  std::size_t length = 0;
+  std::size_t length = 0;  // characters kept
+  std::size_t total = 0;   // characters of the line
   bool sawAny = false;
   bool lastWasReturn = false;  // a "\r" right before the line end is not part of the answer
   for (;;) {
@@ -74,11 +75,16 @@ std::size_t readInputLine(char* answer) {
     }
     if (c == '\n') break;
     sawAny = true;
-    lastWasReturn = (c == '\r') && length < kInputLineLength;
+    lastWasReturn = c == '\r';
     if (length < kInputLineLength) answer[length++] = static_cast<char>(c);
+    ++total;
   }
-  if (lastWasReturn) --length;
+  if (lastWasReturn) {
+    --total;
+    if (length > total) length = total;
+  }
   answer[length] = '\0';
+  if (longer != nullptr) *longer = total > kInputLineLength;
   setTextColor(kNormalColor);
   return length;
 }

@@ -26,8 +26,9 @@ void writeNumber(std::int32_t value, int width);
 void writeHeading(const char* title);
 
 // Reads one answer line: at most kInputLineLength characters are kept, the rest of the line and
-// its line end are dropped. answer receives a terminated text; returns its length.
-std::size_t readInputLine(char* answer);
+// its line end are dropped. answer receives a terminated text; returns its length. *longer, when
+// given, tells whether the line held more characters than were kept.
+std::size_t readInputLine(char* answer, bool* longer = nullptr);
 
 // Ends the program after a fatal condition: a blank line, the message lines, the driver file
 // closed, exit code 1.

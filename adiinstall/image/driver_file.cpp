@@ -13,33 +13,25 @@ namespace {
 const char kDefaultDriverName[] = "MXDRVR.COM";
 const char kSecondTrySuffix[] = ".com";
 
-// The file system takes names of at most 79 characters; a longer text opens by its first 79.
+// The file system takes names of at most 79 characters. A longer name is never cut to fit: a
+// shorter name would open a file that the user did not name.
 constexpr std::size_t kOpenNameLength = 79;
 
-// The name as the file system takes it.
-void cutOpenName(const char* name, char* openName) {
-  std::size_t length = 0;
-  while (length < kOpenNameLength && name[length] != '\0') {
-    openName[length] = name[length];
-    ++length;
-  }
-  openName[length] = '\0';
-}
-
+// Opens the name when it fits the file system; a name that does not fit names no file.
 FileHandle openUnderName(const char* name) {
-  char openName[kOpenNameLength + 1];
-  cutOpenName(name, openName);
-  return platform::openHeldFile(openName);
+  if (textLength(name) > kOpenNameLength) return kNoFile;
+  return platform::openHeldFile(name);
 }
 
-// Appends text to target, cutting the whole at limit characters (target holds limit + 1).
-void appendCut(char* target, const char* text, std::size_t limit = kInputLineLength) {
-  std::size_t length = 0;
-  while (target[length] != '\0') ++length;
-  for (std::size_t i = 0; text[i] != '\0' && length < limit; ++i) {
-    target[length++] = text[i];
-  }
-  target[length] = '\0';
+// Copies name, then suffix, into target, which has room for kInputLineLength characters and the
+// terminating zero. Returns false, leaving target unchanged, when the whole does not fit.
+bool joinName(char* target, const char* name, const char* suffix) {
+  std::size_t nameLength = textLength(name);
+  std::size_t suffixLength = textLength(suffix);
+  if (nameLength + suffixLength > kInputLineLength) return false;
+  for (std::size_t i = 0; i < nameLength; ++i) target[i] = name[i];
+  for (std::size_t i = 0; i <= suffixLength; ++i) target[nameLength + i] = suffix[i];
+  return true;
 }
 
 // Ends the program with the line "File " + the name as the user gave it + rest. The name may
@@ -68,24 +60,24 @@ void selectDriverFile() {
   writeText(kDefaultDriverName);
   writeText("]:");
   char answer[kInputLineLength + 1];
-  std::size_t length = readInputLine(answer);
+  bool longer = false;
+  std::size_t length = readInputLine(answer, &longer);
   const char* given = length == 0 ? kDefaultDriverName : answer;
   std::size_t givenLength = length == 0 ? textLength(kDefaultDriverName) : length;
-  driverName[0] = '\0';
-  appendCut(driverName, given);
+  joinName(driverName, given, "");
 
-  // No file name holds a NUL: such an answer names no file.
-  bool holdsNul = textLength(given) != givenLength;
-  driverFile = holdsNul ? kNoFile : openUnderName(driverName);
-  if (driverFile == kNoFile && !holdsNul) {
-    char withSuffix[kInputLineLength + 1] = "";
-    appendCut(withSuffix, driverName);
-    appendCut(withSuffix, kSecondTrySuffix);
-    driverFile = openUnderName(withSuffix);
-    if (driverFile >= 0) {
-      driverName[0] = '\0';
-      appendCut(driverName, withSuffix);
-      return;
+  // No file name holds a NUL, and a line longer than the answer holds names a file that was
+  // not kept whole: neither names a file that can be opened.
+  bool namesNoFile = longer || textLength(given) != givenLength;
+  driverFile = namesNoFile ? kNoFile : openUnderName(driverName);
+  if (driverFile == kNoFile && !namesNoFile) {
+    char withSuffix[kInputLineLength + 1];
+    if (joinName(withSuffix, driverName, kSecondTrySuffix)) {
+      driverFile = openUnderName(withSuffix);
+      if (driverFile >= 0) {
+        joinName(driverName, withSuffix, "");
+        return;
+      }
     }
   }
   if (driverFile >= 0) return;
@@ -118,9 +110,7 @@ void saveDriverImage() {
   // The file stays held by this run between the close and the reopen; the reopen refuses a
   // file that is no longer the one loaded.
   closeDriverFile();
-  char openName[kOpenNameLength + 1];
-  cutOpenName(driverName, openName);
-  driverFile = platform::reopenHeldFile(openName);
+  driverFile = platform::reopenHeldFile(driverName);
   if (driverFile == kNoFile) fatalStop("I/O error");
   if (driverImage.bytesRead == 0) return;
   std::int32_t written = platform::writeHeldFile(driverFile, driverImage.bytes, driverImage.bytesRead);

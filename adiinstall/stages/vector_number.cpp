@@ -21,6 +21,15 @@ int hexDigitValue(char c) {
 
 }  // namespace
 
+bool isUsableVector(std::uint8_t vector) {
+  // 00h-1Fh: the processor's exceptions, the first interrupt controller's lines (IRQ 0-7) and the
+  // BIOS services and table pointers; 20h-3Fh: DOS (its services, handlers and the far jump
+  // stored over 30h-31h) and the floating-point emulators that DOS programs hook; 40h-4Fh: what
+  // the BIOS puts there (the diskette and video services it moves aside, the fixed-disk and
+  // font tables, the alarm it calls); 70h-77h: the second interrupt controller's lines.
+  return vector >= 0x50 && !(vector >= 0x70 && vector <= 0x77);
+}
+
 void formatHexByte(std::uint8_t value, char* text) {
   text[0] = kHexDigits[value / 16];
   text[1] = kHexDigits[value % 16];
@@ -49,7 +58,9 @@ void editVectorNumber() {
   writeText("]:");
   char answer[kInputLineLength + 1];
   std::size_t length = readInputLine(answer);
-  if (length != 0 && !parseHexByte(answer, length, &number)) {
+  // A vector that the processor, the BIOS or DOS own, typed or kept, would hang the machine
+  // when the driver hooks it, and would lead the resident update into their code.
+  if ((length != 0 && !parseHexByte(answer, length, &number)) || !isUsableVector(number)) {
     fatalStop("Cannot interpet input for New Vector, please retry.");
   }
   writeImageByte(offset, number);

@@ -15,6 +15,10 @@ void formatHexByte(std::uint8_t value, char* text);
 // the answer holds no such digit.
 bool parseHexByte(const char* answer, std::size_t length, std::uint8_t* value);
 
+// Whether a driver may be reached through this vector: none that the processor, the BIOS or DOS
+// own (00h-4Fh, 70h-77h).
+bool isUsableVector(std::uint8_t vector);
+
 void editVectorNumber();
 
 }  // namespace adiinstall

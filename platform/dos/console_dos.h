@@ -38,6 +38,8 @@ void screenShowCursor();
 std::int32_t readKeyboardLine(std::uint8_t* buffer, std::size_t count);
 // A keyboard line holds at most room characters (127 at the most, as DOS's own line input).
 void setKeyboardLineRoom(std::size_t room);
+// The room of a keyboard line: the program's answer room, or DOS's own 127 characters.
+std::size_t keyboardLineRoom();
 // Takes a break key waiting at the front of the keyboard buffer and notes the request.
 void takeWaitingBreakKey();
 

@@ -72,6 +72,7 @@ constexpr std::uint16_t kStandardOutput = 1;
 constexpr std::uint16_t kDeviceFlag = 0x80;
 constexpr std::uint16_t kConsoleInputFlag = 0x01;
 constexpr std::uint16_t kConsoleOutputFlag = 0x02;
+constexpr std::uint16_t kNullDeviceFlag = 0x04;
 
 // The device information word of a handle (int 21h AX=4400h); 0 when DOS refuses the query.
 std::uint16_t deviceInformation(std::uint16_t handle);

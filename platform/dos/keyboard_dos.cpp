@@ -14,6 +14,7 @@ namespace {
 constexpr char kCtrlC = 3;
 constexpr char kBell = 7;
 constexpr char kEnter = 13;
+constexpr char kCtrlZ = 26;
 constexpr char kEscape = 27;
 constexpr char kDelete = 127;
 
@@ -24,6 +25,7 @@ constexpr std::uint8_t kF2Scan = 0x3C;
 constexpr std::uint8_t kF3Scan = 0x3D;
 constexpr std::uint8_t kF4Scan = 0x3E;
 constexpr std::uint8_t kF5Scan = 0x3F;
+constexpr std::uint8_t kF6Scan = 0x40;
 constexpr std::uint8_t kLeftScan = 0x4B;
 constexpr std::uint8_t kRightScan = 0x4D;
 constexpr std::uint8_t kInsScan = 0x52;
@@ -75,15 +77,25 @@ bool isExtendedKey(std::uint16_t key) {
   return c == 0 || (c == 0xE0 && (key >> 8) != 0);
 }
 
-// Adds c to the line and shows it; a full line takes nothing and beeps.
+// Adds c to the line and shows it, a Ctrl-Z as "^Z" as DOS's own line input shows it; a full
+// line takes nothing and beeps.
 bool addCharacter(char c) {
   if (lineLength == lineRoom) {
     screenWrite(&kBell, 1);
     return false;
   }
   lineText[lineLength++] = c;
-  screenWrite(&c, 1);
+  if (c == kCtrlZ) {
+    screenWrite("^Z", 2);
+  } else {
+    screenWrite(&c, 1);
+  }
   return true;
+}
+
+// A character typed onto the line moves on in the template, except in insert mode.
+void typeCharacter(char c) {
+  if (addCharacter(c) && !insertMode) ++templatePosition;
 }
 
 // Takes the template's next character onto the line.
@@ -99,6 +111,7 @@ void eraseLastCharacter() {
   --lineLength;
   if (templatePosition > 0) --templatePosition;
   screenEraseBack();
+  if (lineText[lineLength] == kCtrlZ) screenEraseBack();  // both cells of "^Z"
 }
 
 // F2 and F4 take the next key as the character to look for in the template, from the
@@ -161,6 +174,9 @@ bool editWithExtendedKey(std::uint8_t scan) {
     case kF5Scan:
       restartWithLineAsTemplate();
       break;
+    case kF6Scan:
+      typeCharacter(kCtrlZ);  // F6 types a Ctrl-Z, as in DOS's own line input
+      break;
     case kInsScan:
       insertMode = !insertMode;
       break;
@@ -193,10 +209,11 @@ bool editKeyboardLine() {
       while (lineLength > 0) eraseLastCharacter();
       templatePosition = 0;
       insertMode = false;
-    } else if (static_cast<std::uint8_t>(c) >= ' ' && c != kDelete) {
-      if (addCharacter(c) && !insertMode) ++templatePosition;
+    } else if ((static_cast<std::uint8_t>(c) >= ' ' && c != kDelete) || c == kCtrlZ) {
+      typeCharacter(c);
     }
-    // Other control characters are not part of an answer.
+    // Other control characters are not part of an answer. A Ctrl-Z is a character of the line
+    // here: the keyboard has no end of input.
   }
 }
 
@@ -224,6 +241,8 @@ void takeWaitingBreakKey() {
 void setKeyboardLineRoom(std::size_t room) {
   lineRoom = static_cast<std::uint16_t>(room < kLineCapacity ? room : kLineCapacity);
 }
+
+std::size_t keyboardLineRoom() { return lineRoom; }
 
 std::int32_t readKeyboardLine(std::uint8_t* buffer, std::size_t count) {
   if (count <= lineRoom || !editKeyboardLine()) return kInputInterrupted;

@@ -2,7 +2,7 @@
 // devices (CON, NUL, PRN, ...) refused like a missing file. Standard output is painted on the
 // screen when it is the console, else gathered with CR LF line ends; standard input is read
 // from the keyboard a line at a time with DOS's editing keys, else in blocks, where a Ctrl-Z
-// ends a DOS text file.
+// ends a DOS text file; input from NUL, or a device read that brings no line end, is the end.
 #include "console_dos.h"
 #include "dos_services.h"
 #include "names.h"
@@ -23,7 +23,8 @@ constexpr std::uint16_t kLargestTransfer = 0xFFF0;
 
 bool screenOutput = false;
 bool keyboardInput = false;
-bool inputEnded = false;  // a Ctrl-Z came, or DOS reported the end
+bool deviceInput = false;  // a device: the keyboard, NUL or another (AUX, COM1, ...)
+bool inputEnded = false;   // a Ctrl-Z came, DOS reported the end, or the input is NUL
 
 void closeHandle(std::uint16_t handle) {
   InterruptRegisters r{};
@@ -106,9 +107,14 @@ void closeFile(FileHandle handle) { closeHandle(static_cast<std::uint16_t>(handl
 bool screenIsOutput() { return screenOutput; }
 bool keyboardIsInput() { return keyboardInput; }
 
+// Input from the NUL device has ended before it begins: DOS may answer every read from it with
+// a full count of bytes that no line end ever ends.
 void startProgram() {
   screenOutput = isConsole(kStandardOutput, kConsoleOutputFlag);
-  keyboardInput = isConsole(kStandardInput, kConsoleInputFlag);
+  std::uint16_t input = deviceInformation(kStandardInput);
+  deviceInput = (input & kDeviceFlag) != 0;
+  keyboardInput = deviceInput && (input & kConsoleInputFlag) != 0;
+  inputEnded = deviceInput && (input & kNullDeviceFlag) != 0;
   if (screenOutput) screenStart();
 }
 
@@ -151,11 +157,29 @@ void finishOutput() {
   if (screenOutput) screenShowCursor();
 }
 
+namespace {
+
+// Whether a read from a device brought a line end within the room of an answer line (its
+// characters and the line end); a read shorter than that may bring the rest later.
+bool bringsLines(const std::uint8_t* bytes, std::int32_t count) {
+  std::int32_t room = static_cast<std::int32_t>(keyboardLineRoom()) + 1;
+  if (count < room) return true;
+  for (std::int32_t i = 0; i < room; ++i) {
+    if (bytes[i] == '\n' || bytes[i] == '\r') return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A device read that brings no line end where an answer's line must have ended brings no
+// answers: a device that fills every read (a port with nothing behind it) would else feed the
+// program for ever.
 std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
   if (keyboardInput) return readKeyboardLine(buffer, count);
   if (inputEnded) return 0;
   std::int32_t got = transfer(0x3F, kStandardInput, buffer, static_cast<std::uint16_t>(count));
-  if (got <= 0) {
+  if (got <= 0 || (deviceInput && !bringsLines(buffer, got))) {
     inputEnded = true;
     return 0;
   }

@@ -1,8 +1,9 @@
 // The platform primitives on Windows. Names are UTF-8 inside and go to the wide calls as UTF-16;
-// Windows itself takes "\" and "/" and matches names regardless of letter case. Device names are
-// refused before anything is opened. On a console, text goes out as UTF-16 with control
-// characters shown in caret notation and lines come from the console's own line editing;
-// redirected, both sides are bytes, with CR LF line ends on output.
+// Windows itself takes "\" and "/" and matches names regardless of letter case. A name that is no
+// UTF-8 is refused, and so are device names, before anything is opened. On a console, text goes
+// out as UTF-16 with control characters shown in caret notation and lines come from the
+// console's own line editing; redirected, both sides are bytes, with CR LF line ends on output.
+#include "break_windows.h"
 #include "hosted/hosted.h"
 #include "hosted/inert_text.h"
 #include "names.h"
@@ -23,50 +24,46 @@ constexpr int kWideNameRoom = 32768;
 
 HANDLE toHandle(FileHandle handle) { return reinterpret_cast<HANDLE>(handle); }
 
-bool sameLetters(const char* text, std::size_t length, const char* upper) {
+bool sameLetters(const wchar_t* text, std::size_t length, const char* upper) {
   for (std::size_t i = 0; i < length; ++i) {
-    char c = text[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (upper[i] == '\0' || c != upper[i]) return false;
+    wchar_t c = text[i];
+    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
+    if (upper[i] == '\0' || c != static_cast<wchar_t>(upper[i])) return false;
   }
   return upper[length] == '\0';
 }
 
 // Windows opens a device for CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (the digits 1 to 3
-// also as superscripts) in any folder and with any extension, and CONIN$ and CONOUT$ for the
-// console. Names that start in the device or object namespace (\\.\, \\?\, \??\) can reach whole
-// disks. Such names are refused before anything is opened, since opening a port may wait.
-bool namesDevice(const char* name) {
-  if ((name[0] == '\\' || name[0] == '/') && (name[1] == '\\' || name[1] == '/' || name[1] == '?') &&
-      (name[2] == '.' || name[2] == '?') && (name[3] == '\\' || name[3] == '/')) {
+// also as the superscripts U+00B9, U+00B2 and U+00B3) in any folder and with any extension, and
+// CONIN$ and CONOUT$ for the console. Names that start in the device or object namespace (\\.\,
+// \\?\, \??\) can reach whole disks. Such names are refused before anything is opened, since
+// opening a port may wait. The check reads the name as Windows will open it, in UTF-16.
+bool namesDevice(const wchar_t* name) {
+  auto separator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+  if (separator(name[0]) && (separator(name[1]) || name[1] == L'?') &&
+      (name[2] == L'.' || name[2] == L'?') && separator(name[3])) {
     return true;
   }
-  const char* part = name;
-  for (const char* p = name; *p != '\0'; ++p) {
-    if (*p == '\\' || *p == '/' || (*p == ':' && p == name + 1)) part = p + 1;
+  const wchar_t* part = name;
+  for (const wchar_t* p = name; *p != L'\0'; ++p) {
+    if (separator(*p) || (*p == L':' && p == name + 1)) part = p + 1;
   }
   std::size_t length = 0;
-  while (part[length] != '\0' && part[length] != '.' && part[length] != ':') ++length;
-  while (length > 0 && part[length - 1] == ' ') --length;
+  while (part[length] != L'\0' && part[length] != L'.' && part[length] != L':') ++length;
+  while (length > 0 && part[length - 1] == L' ') --length;
   static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
   for (const char* device : kDevices) {
     if (sameLetters(part, length, device)) return true;
   }
-  if (!sameLetters(part, 3, "COM") && !sameLetters(part, 3, "LPT")) return false;
-  if (length == 4 && part[3] >= '1' && part[3] <= '9') return true;
-  // U+00B9, U+00B2 and U+00B3 in UTF-8.
-  return length == 5 && part[3] == '\xC2' &&
-         (part[4] == '\xB9' || part[4] == '\xB2' || part[4] == '\xB3');
+  if (length != 4 || (!sameLetters(part, 3, "COM") && !sameLetters(part, 3, "LPT"))) return false;
+  wchar_t digit = part[3];
+  return (digit >= L'1' && digit <= L'9') || digit == 0x00B9 || digit == 0x00B2 || digit == 0x00B3;
 }
 
-// The name in UTF-16. A name that is no UTF-8 (bytes from an answer file written in the system's
-// ANSI code page) is read in that code page.
+// The name in UTF-16. A name that is no UTF-8 is refused: read in another code page it would
+// name another file than the one typed.
 bool toWide(const char* name, wchar_t* wide) {
-  int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name, -1, wide, kWideNameRoom);
-  if (units == 0 && GetLastError() == ERROR_NO_UNICODE_TRANSLATION) {
-    units = MultiByteToWideChar(CP_ACP, 0, name, -1, wide, kWideNameRoom);
-  }
-  return units > 0;
+  return MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, name, -1, wide, kWideNameRoom) > 0;
 }
 
 bool isConsole(HANDLE handle) {
@@ -80,7 +77,7 @@ bool isConsole(HANDLE handle) {
 // it. A read-only open shares writing too, so that it can stand beside the held handle.
 FileHandle openExistingFile(const char* name, FileAccess access) {
   static wchar_t wide[kWideNameRoom];
-  if (name[0] == '\0' || namesDevice(name) || !toWide(name, wide)) return kNoFile;
+  if (name[0] == '\0' || !toWide(name, wide) || namesDevice(wide)) return kNoFile;
   DWORD wanted = GENERIC_READ;
   DWORD shared = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
   if (access != FileAccess::readOnly) {
@@ -306,10 +303,17 @@ std::int32_t readRedirected(HANDLE input, std::uint8_t* buffer, std::size_t coun
 
 namespace target {
 
+// The break handler ends the wait; the read then gives kInputInterrupted, and so does every read
+// after a break, for every program.
 std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
   static HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   static bool fromConsole = isConsole(input);
-  return fromConsole ? readConsoleLine(input, buffer, count) : readRedirected(input, buffer, count);
+  if (!beginInputWait()) return kInputInterrupted;
+  std::int32_t got =
+      fromConsole ? readConsoleLine(input, buffer, count) : readRedirected(input, buffer, count);
+  endInputWait();
+  // A read ended by the handler may report an error or the end instead of the interruption.
+  return got <= 0 && breakRequested() ? kInputInterrupted : got;
 }
 
 void endProgram(int exitCode) { std::exit(exitCode); }
@@ -324,7 +328,10 @@ FileHandle openFileForReading(const char* name) {
 }
 
 // A name on a drive without its medium fails like any missing file instead of asking the user
-// in a message box.
-void startProgram() { SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX); }
+// in a message box. Ctrl-C and Ctrl-Break are the program's to act on (break_windows.cpp).
+void startProgram() {
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  startBreakHandling();
+}
 
 }  // namespace platform

@@ -32,9 +32,12 @@ TEST(EditVectorNumber, ShowsTheStoredNumberAsTwoHexDigitsAndStoresTheAnswer) {
     std::string shown;
     std::uint8_t result;
   } cases[] = {
-      {0x08, "", "08", 0x08},  {0xAB, "", "AB", 0xAB},        {0x60, "7f", "60", 0x7F},
-      {0x60, "6", "60", 0x06}, {0x60, "vector 7F", "60", 0xEC}, {0x00, "int 60", "00", 0x60},
+      {0x08, "61", "08", 0x61},  {0xAB, "", "AB", 0xAB},        {0x60, "7f", "60", 0x7F},
+      {0x60, "int 6F", "60", 0x6F}, {0x60, "vector 7F", "60", 0xEC}, {0x00, "int 60", "00", 0x60},
       {0x60, std::string("\0" "7F", 3), "60", 0x7F},  // a NUL is passed over, not the end
+      // The usable vectors next to the refused ranges.
+      {0x60, "50", "60", 0x50},  {0x60, "6f", "60", 0x6F},       {0x60, "78", "60", 0x78},
+      {0x60, "ff", "60", 0xFF},
   };
   for (const auto& c : cases) {
     StageResult r = runVectorStage(c.stored, c.answer + "\n");
@@ -47,16 +50,35 @@ TEST(EditVectorNumber, ShowsTheStoredNumberAsTwoHexDigitsAndStoresTheAnswer) {
   }
 }
 
-TEST(EditVectorNumber, AnswerWithoutHexDigitEndsTheProgramAndLeavesTheFile) {
-  for (const std::string answer : {"G", "xyz", "   "}) {
+// An answer without a hexadecimal digit, and a vector that the processor, the BIOS or DOS own
+// (00h-4Fh, 70h-77h), typed or kept by Enter, end the program with the same message; the file
+// stays as it was.
+TEST(EditVectorNumber, AnswerWithoutHexDigitOrUnusableVectorEndsTheProgramAndLeavesTheFile) {
+  const struct {
+    std::uint8_t stored;
+    std::string answer;
+  } cases[] = {
+      {0x60, "G"},  {0x60, "xyz"},  {0x60, "   "},
+      // Answers whose lenient reading gives a vector below 50h.
+      {0x60, "6"},  {0x60, "123"},  {0x60, "0x7F"}, {0x60, "-1"}, {0x60, "  5 "},
+      {0x60, "21"}, {0x60, "4F"},   {0x60, "70"},   {0x60, "int 77"},
+      // A stored vector that is not usable is not kept either.
+      {0x21, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    DriverDescription d = fixtures::multiModeDriver();
+    d.vectorNumber = c.stored;
     harness::RunSetup setup;
-    setup.fileBytes = fixtures::bytesOf(fixtures::multiModeDriver());
+    setup.fileBytes = fixtures::bytesOf(d);
     // The name, the vector, then answers that no later stage may get to read.
-    setup.answers = fixtures::lines({"", answer, "1", "1"});
+    setup.answers = fixtures::lines({"", c.answer, "1", "1"});
     harness::RunResult r = harness::runProgram(setup);
     EXPECT_EQ(r.exitCode, 1);
-    const std::string tail = "Input desired interrupt vector no [60]:" + answer +
-                             "\n\nCannot interpet input for New Vector, please retry.\n";
+    char shown[3];
+    formatHexByte(c.stored, shown);
+    const std::string tail = "Input desired interrupt vector no [" + std::string(shown) + "]:" +
+                             c.answer + "\n\nCannot interpet input for New Vector, please retry.\n";
     ASSERT_GE(r.screen.text.size(), tail.size());
     EXPECT_EQ(r.screen.text.substr(r.screen.text.size() - tail.size()), tail);
     EXPECT_EQ(r.fileAfter, setup.fileBytes);

@@ -1,6 +1,6 @@
 // The line editor at ADIINST's prompts, typed on the keyboard in DOSBox: Backspace and Left, Esc,
-// the template keys F1, Right, F2, F3, F4, F5, Del and Ins, keys that edit nothing, control
-// characters, a full line. Each dialogue's driver file must equal the one the host program writes for the answers
+// the template keys F1, Right, F2, F3, F4, F5, Del and Ins, F6 and Ctrl-Z, keys that edit
+// nothing, control characters, a full line. Each dialogue's driver file must equal the one the host program writes for the answers
 // the keys stand for, and the screen must show exactly those answers.
 #include <cstdlib>
 
@@ -17,6 +17,7 @@ constexpr std::uint16_t kF2Key = 0x3C00;
 constexpr std::uint16_t kF3Key = 0x3D00;
 constexpr std::uint16_t kF4Key = 0x3E00;
 constexpr std::uint16_t kF5Key = 0x3F00;
+constexpr std::uint16_t kF6Key = 0x4000;
 constexpr std::uint16_t kF10Key = 0x4400;
 constexpr std::uint16_t kLeftKey = 0x4B00;
 constexpr std::uint16_t kRightKey = 0x4D00;
@@ -121,10 +122,18 @@ std::vector<EditingCase> editingCases() {
       // Extended keys without an editing meaning and control characters leave the line alone.
       {"EDOTHER",
        {{keys({key(kHomeKey), typed("DRV"), key(kCtrlAKey), typed(".C"), key(kTabKey), typed("OM"),
-               key(kEndKey), key(kCtrlZKey)}),
+               key(kEndKey)}),
          "DRV.COM"},
         {keys({key(kF10Key), key(kUpKey), typed("6"), key(0x4900), typed("a")}), "6a"}},
        0},
+      // Ctrl-Z and F6 put a Ctrl-Z character into the line, shown as "^Z", so that the menu
+      // answer is no number and keeps the mode; Backspace takes back both cells of "^Z".
+      {"EDCTRLZ",
+       {name, {typed("6a"), "6a"},
+        {keys({key(kCtrlZKey), typed("4"), key(kF6Key)}), "\x1A" "4\x1A", "^Z4^Z"},
+        {{}, ""},
+        {keys({typed("2"), key(kF6Key), key(kBackspaceKey)}), "2"}},
+       2},
       // 85 characters at a line that holds 80: the last five are refused, and the program's
       // message about the file shows the same 80.
       {"EDFULL", {{typed(std::string(85, 'X')), std::string(80, 'X')}}, 0},

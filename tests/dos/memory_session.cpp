@@ -79,7 +79,7 @@ std::vector<SessionCase> memorySession() {
   // and holes above it: TGAINFO, with the screen and the line editor, runs in 12 KiB. (A smaller
   // hole than 7 KiB cannot even hold TGAINFO's file: DOS refuses to start it.)
   const MemoryCase cases[] = {
-      {"ADI13", 13, true, false}, {"ADI16", 16, true, false}, {"ADI20", 20, true, true},
+      {"ADI14", 14, true, false}, {"ADI16", 16, true, false}, {"ADI20", 20, true, true},
       {"TGA8", 8, false, false},  {"TGA12", 12, false, true},
   };
   for (const MemoryCase& c : cases) session.push_back(memoryCase(c));

@@ -24,6 +24,7 @@ struct TgaCase {
   std::string expectedOutput;  // "\n" line ends; the program writes CR LF
   int expectedExitCode;
   std::string typedLine = "";  // when set: typed on the keyboard with Enter, not redirected
+  std::string inputFrom = "IN.TXT";  // the file or device standard input is redirected from
   // When set: the keys typed before Enter instead of typedLine's letters, which are then the
   // line they edit to, as the screen shows it.
   std::vector<std::uint16_t> keys = {};
@@ -93,7 +94,7 @@ std::vector<TgaCase> tgaCases() {
       // The typed name is edited with the keys of adiinstall's prompts: Esc begins the line
       // again, Backspace takes a character back.
       {"KEYEDIT", {{"SUNSET.TGA", sunset}}, "", "", "",
-       "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0, "sunset",
+       "File name: " + reportFor("SUNSET.TGA", kSunsetValues), 0, "sunset", "IN.TXT",
        [] {
          std::vector<std::uint16_t> k = typed("other");
          k.push_back(kEscKey);
@@ -143,6 +144,10 @@ std::vector<TgaCase> tgaCases() {
                  "Height of image: 0\n"
                  "Image pixel size: -128\n"),
        0},
+      // Input from NUL has ended at once, as an empty input has (DOSBox answers every read from
+      // NUL with a full count of bytes and no line end). Last: a program that waits for NUL for
+      // ever holds up every case after it.
+      {"NULIN", {}, "", "", "", "File name: Error: cannot open file\n", 1, "", "NUL"},
   };
   return cases;
 }
@@ -182,7 +187,7 @@ std::vector<SessionCase> tgainfoSession() {
       std::string command = "C:\\TESTRUN.COM C:\\TGAINFO.COM";
       if (!c.arguments.empty()) command += " " + c.arguments;
       if (c.typedLine.empty()) {
-        command += " < IN.TXT";
+        command += " < " + c.inputFrom;
       } else {
         std::vector<std::uint16_t> keys = c.keys.empty() ? typed(c.typedLine) : c.keys;
         keys.push_back(kEnterKey);

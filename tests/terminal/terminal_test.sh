@@ -140,7 +140,7 @@ check "\"^C\" follows the prompt" 'screen | grep -q "^Enter name of driver to be
 # 3. Ctrl-C at a later prompt, after edits: nothing is saved.
 start break_later
 wait_for_prompt "Enter name of driver to be modified [MXDRVR.COM]:"; type_line ""
-wait_for_prompt "Input desired interrupt vector no [60]:"; type_line "70"
+wait_for_prompt "Input desired interrupt vector no [60]:"; type_line "7A"
 wait_for_prompt "Enter selection [ 0]:"; type_line "1"
 wait_for_prompt "Enter selection [ 0]:"
 ctrl_c

@@ -308,7 +308,8 @@ TranscriptCase endOfInputCase(const std::string& id, const std::string& title,
   return c;
 }
 
-// Names at the limit: the file system takes 79 characters, the answer keeps 80.
+// Names at the limit: the file system takes 79 characters, the answer keeps 80. A name that
+// fits both opens, as typed or with ".com" appended.
 TranscriptCase longNameCase(const std::string& id, const std::string& title,
                             const std::string& answer, const std::string& fileName) {
   TranscriptCase c = unchangedMultiModeRun();
@@ -316,6 +317,18 @@ TranscriptCase longNameCase(const std::string& id, const std::string& title,
   c.title = title;
   c.driverName = fileName;
   c.answers = answer + "\n" + lines(27);
+  c.hostOnly = true;
+  return c;
+}
+
+// A name that does not fit is never cut to one that does: it is refused as a missing file, and
+// the file that a cut would name stays as it was. The message shows what the answer kept.
+TranscriptCase longNameRefused(const std::string& id, const std::string& title,
+                               const std::string& answer, const std::string& fileName) {
+  TranscriptCase c = fatalCase(id, title, fileName, buildDriver(sampleMultiModeDriver()),
+                               answer + "\n" + lines(27),
+                               "\nFile " + answer.substr(0, 80) + " does not exist!\n"
+                               "Please re-run this program with a different driver name.\n");
   c.hostOnly = true;
   return c;
 }
@@ -368,11 +381,21 @@ std::vector<TranscriptCase> transcriptCases() {
           "      Enter Cursor Color                [  7]:\n"));
 
   const std::string name79(79, 'N');
-  cases.push_back(longNameCase("LONG80", "An 80-character answer opens the file by its first 79",
-                               name79 + "X", name79));
-  cases.push_back(longNameCase("LONG77",
-                               "A 77-character answer gets only \".c\" of the suffix",
-                               std::string(77, 'M'), std::string(77, 'M') + ".c"));
+  cases.push_back(longNameCase("LONG79", "A 79-character answer opens the file of that name",
+                               name79, name79));
+  cases.push_back(longNameCase("LONG75", "A 75-character answer opens the name with \".com\"",
+                               std::string(75, 'K'), std::string(75, 'K') + ".com"));
+  cases.push_back(longNameRefused("LONG80", "An 80-character answer is not cut to its first 79",
+                                  name79 + "X", name79));
+  cases.push_back(longNameRefused("LONG84",
+                                  "An 84-character line is longer than the answer: not cut to 79",
+                                  name79 + "X.orig", name79));
+  cases.push_back(longNameRefused("LONG77", "The \".com\" of a 77-character answer is not cut",
+                                  std::string(77, 'M'), std::string(77, 'M') + ".c"));
+  cases.push_back(fatalCase("VECTDOS", "A vector that DOS owns is refused: 21 would hang DOS",
+                            "MXDRVR.COM", buildDriver(sampleMultiModeDriver()), "\n21\n",
+                            vectorPrompt("60") +
+                                "\nCannot interpet input for New Vector, please retry.\n"));
   return cases;
 }
 

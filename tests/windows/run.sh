@@ -56,8 +56,8 @@ bash "$(dirname "$0")/stack_guard_test.sh" || failed=1
 echo "-- stack_guard_test.sh: $(( ($(date +%s%N) - started) / 1000000 )) ms"
 started=$(date +%s%N)
 if command -v tmux >/dev/null; then
-  bash "$(dirname "$0")/console_test.sh" "$build/windows/adiinstall.exe" "$build/sample/MXDRVR.COM" ||
-    failed=1
+  bash "$(dirname "$0")/console_test.sh" "$build/windows/adiinstall.exe" "$build/sample/MXDRVR.COM" \
+    "$build/windows/tgainfo.exe" || failed=1
   echo "-- console_test.sh: $(( ($(date +%s%N) - started) / 1000000 )) ms"
 elif [ "${CI:-}" = true ]; then
   echo "FAIL: tmux is missing for the console test"; failed=1

@@ -76,8 +76,14 @@ struct NameCase {
 };
 
 // Names reach the wide calls as UTF-8 converted; Windows drops trailing dots and blanks; device
-// names are refused like a missing file even where a file of that name stands in the folder.
+// names are refused like a missing file even where a file of that name stands in the folder. A
+// name that is no UTF-8 is refused, never read in the ANSI code page as the file beside it
+// (COM\xB9 as COM¹, which Windows takes for a device; 40 "é" cut inside the last one).
 TEST(WindowsNames, DriverNameTypedAtThePrompt) {
+  std::string fortyE, cutInAnsi;
+  for (int i = 0; i < 40; ++i) fortyE += "é";
+  for (int i = 0; i < 39; ++i) cutInAnsi += "Ã©";
+  cutInAnsi += "Ã";
   const NameCase cases[] = {
       {"pilote-été.com", "pilote-été", true},
       {"ÉTÉ.COM", "été.com", true},
@@ -90,6 +96,10 @@ TEST(WindowsNames, DriverNameTypedAtThePrompt) {
       {"Com1", "Com1", false},
       {"lpt9.txt", "lpt9.txt", false},
       {"CONOUT$", "CONOUT$", false},
+      {"COM¹", "COM¹", false},
+      {"COM¹", "COM\xB9", false},
+      {"lpt³.com", "lpt\xB3", false},
+      {cutInAnsi.c_str(), fortyE.c_str(), false},
   };
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
   for (const NameCase& c : cases) {
@@ -118,6 +128,7 @@ TEST(WindowsNames, ImageNamedAsArgumentOrTyped) {
       {"été.tga", {"été"}, "", "Header information for éTé.TGA"},
       {"été.tga", {}, "été\n", "File name: Header information for éTé.TGA"},
       {"été.tga", {}, "été\r\n", "File name: Header information for éTé.TGA"},
+      {"été.tga", {}, "\xE9t\xE9\n", "File name: Error: cannot open file"},
       {"Ärger.pix", {"ärger"}, "", "Header information for äRGER.PIX"},
       {"sunset.tga", {"sunset.tga. "}, "", "Header information for SUNSET.TGA. "},
       {"nul.tga", {"nul"}, "", "Error: cannot open file"},
@@ -132,7 +143,7 @@ TEST(WindowsNames, ImageNamedAsArgumentOrTyped) {
     ProgramRun run = runProgram(TGAINFO_PATH, c.arguments, folder, c.typed);
     std::string expected = std::string(c.firstLine) + "\n";
     EXPECT_EQ(run.output.substr(0, expected.size()), expected);
-    EXPECT_EQ(run.exitCode, std::string(c.firstLine).rfind("Error", 0) == 0 ? 1 : 0);
+    EXPECT_EQ(run.exitCode, std::string(c.firstLine).find("Error:") != std::string::npos ? 1 : 0);
     std::remove((folder + "/" + c.fileOnDisk).c_str());
     removeFolder(folder + "/sub");
     removeFolder(folder);
