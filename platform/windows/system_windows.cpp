@@ -284,7 +284,8 @@ std::int32_t readConsoleLine(HANDLE input, std::uint8_t* buffer, std::size_t cou
     return GetLastError() == ERROR_OPERATION_ABORTED ? kInputInterrupted : 0;
   }
   if (got == 0) return kInputInterrupted;  // Ctrl-C ends the read without a character
-  if (units[0] == 0x1A) return 0;  // Ctrl-Z then Enter, as the console's programs take it
+  // A Ctrl-Z typed at the keyboard is a character of the line, as in DOS's own line input: the
+  // keyboard has no end of input.
   int length = WideCharToMultiByte(CP_UTF8, 0, units, static_cast<int>(got),
                                    reinterpret_cast<char*>(buffer), static_cast<int>(count),
                                    nullptr, nullptr);
