@@ -167,6 +167,21 @@ bool rewindFile(FileHandle handle) {
   return SetFilePointerEx(toHandle(handle), zero, nullptr, FILE_BEGIN) != 0;
 }
 
+// Windows matches letter case itself, so the file is found under the name as given.
+FileHandle openExistingFileFound(const char* name, FileAccess access, char* found) {
+  std::size_t length = 0;
+  while (name[length] != '\0') ++length;
+  if (length > kNameRoom) return kNoFile;
+  for (std::size_t i = 0; i <= length; ++i) found[i] = name[i];
+  return openExistingFile(name, access);
+}
+
+// Windows sets a process no limit on the size of the files it writes, and the break handler
+// only notes the break (console_windows.cpp), so the write and the flush are made as they are.
+std::int32_t writeFileWhole(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
+  return writeFile(handle, buffer, count);
+}
+
 // main's narrow arguments are in the ANSI code page, which cannot hold every name; the wide
 // command line can.
 const char* argument(int, char**, int index) {
