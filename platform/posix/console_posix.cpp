@@ -107,6 +107,7 @@ void restoreDefaultAction(int signalNumber) {
 
 void onBreak(int, siginfo_t* info, void*) {
   breakRequested = 1;
+  stopWaitingForOutput();
   breakFromKeyboard = info != nullptr && info->si_code == SI_KERNEL;
 }
 

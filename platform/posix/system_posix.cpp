@@ -457,10 +457,64 @@ const char* argument(int argc, char** argv, int index) {
   return index >= 0 && index + 1 < argc ? argv[index + 1] : nullptr;
 }
 
+namespace {
+
+// Set by the break handler (stopWaitingForOutput).
+volatile std::sig_atomic_t outputWaitsEnded = 0;
+
+// Whether standard output takes bytes at once.
+bool outputReady() {
+  struct pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
+  return poll(&ready, 1, 0) == 1 && (ready.revents & POLLOUT) != 0;
+}
+
+// Standard input as it comes: a non-blocking input that has nothing yet is waited for.
+std::int32_t readInputBlock(std::uint8_t* buffer, std::size_t count) {
+  for (;;) {
+    ssize_t got = read(STDIN_FILENO, buffer, count);
+    if (got >= 0) return static_cast<std::int32_t>(got);
+    if (errno == EINTR) return kInputInterrupted;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return 0;
+    struct pollfd waitFor = {STDIN_FILENO, POLLIN, 0};
+    if (poll(&waitFor, 1, -1) < 0) return errno == EINTR ? kInputInterrupted : 0;
+  }
+}
+
+// What was read ahead of standard input and not used goes back where the input is a plain file,
+// whose offset the next reader shares ({ adiinstall; cat; } < answers): it starts right after
+// the last byte this program used.
+void giveBackUnusedInput() {
+  std::size_t unused = unusedInput();
+  struct stat status;
+  if (unused == 0 || fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  lseek(STDIN_FILENO, -static_cast<off_t>(unused), SEEK_CUR);
+}
+
+}  // namespace
+
+void stopWaitingForOutput() { outputWaitsEnded = 1; }
+
 namespace target {
 
+// A non-blocking output that is full (a terminal left non-blocking by a parent, then paused with
+// Ctrl-S or slow to read) is waited for with poll, and a write or wait that a signal cut short
+// goes on; but once a break has been requested, output that does not go out at once is dropped,
+// so that a break ends a wait on output as it ends one on input.
 bool writeStandardOutput(const char* bytes, std::size_t length) {
-  return writeAllBytes(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
+  while (length > 0) {
+    if (outputWaitsEnded && !outputReady()) return false;
+    ssize_t put = write(STDOUT_FILENO, bytes, length);
+    if (put > 0) {
+      bytes += put;
+      length -= static_cast<std::size_t>(put);
+      continue;
+    }
+    if (put == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+    if (errno == EINTR) continue;
+    struct pollfd waitFor = {STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&waitFor, 1, -1) < 0 && errno != EINTR) return false;
+  }
+  return true;
 }
 
 void finishOutput() {
@@ -469,18 +523,14 @@ void finishOutput() {
 }
 
 std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
-  for (;;) {
-    ssize_t got = read(STDIN_FILENO, buffer, count);
-    if (got >= 0) return static_cast<std::int32_t>(got);
-    if (errno == EINTR) return kInputInterrupted;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return 0;
-    // A non-blocking input that has nothing yet: wait until it has.
-    struct pollfd waitFor = {STDIN_FILENO, POLLIN, 0};
-    if (poll(&waitFor, 1, -1) < 0) return errno == EINTR ? kInputInterrupted : 0;
-  }
+  static InputStart start = {};
+  return readSkippingByteOrderMark(&start, readInputBlock, buffer, count);
 }
 
-void endProgram(int exitCode) { std::exit(exitCode); }
+void endProgram(int exitCode) {
+  giveBackUnusedInput();
+  std::exit(exitCode);
+}
 
 }  // namespace target
 

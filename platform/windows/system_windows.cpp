@@ -320,14 +320,19 @@ std::int32_t readRedirected(HANDLE input, std::uint8_t* buffer, std::size_t coun
   return static_cast<std::int32_t>(got);
 }
 
+std::int32_t readInputBlock(std::uint8_t* buffer, std::size_t count) {
+  static HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
+  static bool fromConsole = isConsole(input);
+  return fromConsole ? readConsoleLine(input, buffer, count) : readRedirected(input, buffer, count);
+}
+
 }  // namespace
 
 namespace target {
 
 std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
-  static HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
-  static bool fromConsole = isConsole(input);
-  return fromConsole ? readConsoleLine(input, buffer, count) : readRedirected(input, buffer, count);
+  static InputStart start = {};
+  return readSkippingByteOrderMark(&start, readInputBlock, buffer, count);
 }
 
 void endProgram(int exitCode) { std::exit(exitCode); }
