@@ -18,7 +18,8 @@ void checkBreak() {
   if (platform::consoleBreakRequested()) interruptStop("^C\n");
 }
 
-// Output that the console cannot take is dropped: the run goes on as it would have.
+// Output that the console cannot take is dropped: the run goes on and ends as it would have,
+// so that its exit code tells what became of the driver file.
 void writeChars(const char* text, std::size_t length) {
   checkBreak();
   if (length != 0) platform::consoleWrite(text, length);

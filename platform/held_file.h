@@ -27,11 +27,15 @@ std::int32_t readHeldFile(FileHandle handle, std::uint8_t* buffer, std::size_t c
 
 // Opens the file that openHeldFile opened again under name, positioned at its start, to write
 // back over the bytes read from its start. Where other programs may have changed the folder or
-// the file meanwhile, what stands under the name must still be that file, no shorter than the
-// bytes read from it and with those bytes unchanged. Returns a handle, or kNoFile.
+// the file meanwhile, what stands under the name must still be that file (where letter case was
+// matched, under the name of the entry found at the opening), no shorter than the bytes read
+// from it and with those bytes unchanged. Returns a handle, or kNoFile.
 FileHandle reopenHeldFile(const char* name);
 
 // Writes count bytes (count > 0) and makes them durable. Returns the number written, or -1.
+// Where other programs run beside this one, a write that the process's limits would cut short
+// is refused before anything is written, and nothing of the program's own (a break, an ending
+// signal) acts between the start of the write and the end of the flush.
 std::int32_t writeHeldFile(FileHandle handle, const std::uint8_t* buffer, std::size_t count);
 
 // Closes the file; reports nothing.

@@ -100,6 +100,8 @@ int readInput() {
   return inputBlock[inputDelivered++];
 }
 
+std::size_t unusedInput() { return inputLength - inputDelivered; }
+
 void exitProgram(int exitCode) {
   target::finishOutput();
   target::endProgram(exitCode);

@@ -39,4 +39,8 @@ std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count);
 // streams, which are no files to keep); written once in transfer.cpp.
 bool writeAllBytes(FileHandle handle, const std::uint8_t* bytes, std::size_t count);
 
+// The bytes of standard input read ahead and not delivered, for a target that gives them back to
+// a seekable input when the program ends; written once in standard_streams.cpp.
+std::size_t unusedInput();
+
 }  // namespace platform

@@ -1,14 +1,18 @@
 // The held file where other programs run beside this one (POSIX, Windows), on the platform
 // primitives. The file is held from its opening to the end of the run, so that no other program
 // can write, replace or delete it, and the one handle opened stays open until the program ends.
-// The save asks again what stands under the name: it must still be that file, no shorter than
-// the bytes read from it and with those bytes unchanged at its start.
+// The save asks again what stands under the name the file was found under at the opening (where
+// letter case was matched, the name of the entry matched then, so that a file made meanwhile
+// under the name as typed is no concern): it must still be that file, no shorter than the bytes
+// read from it and with those bytes unchanged at its start. The write goes through the one
+// handle, whole or not at all (writeFileWhole).
 #include "held_file.h"
 
 #include <cstring>
 
 #include "hosted/hosted.h"
 #include "system.h"
+#include "target_limits.h"
 
 namespace platform {
 
@@ -16,6 +20,7 @@ namespace {
 
 FileHandle heldHandle = kNoFile;
 FileIdentity heldIdentity;
+char heldName[kNameRoom + 1];  // the name the held file was found under
 
 // What was read from the start of the held file. A run reads no more than kHeldStartRoom;
 // more would leave nothing to compare, and the reopen is then refused.
@@ -32,8 +37,8 @@ bool sameStart() {
 
 // A file renamed over the driver, or a link put in its place, is another file; a file cut short
 // or rewritten meanwhile no longer holds the bytes that were edited.
-bool nameLeadsToHeldFile(const char* name) {
-  FileHandle probe = openExistingFile(name, FileAccess::readOnly);
+bool nameLeadsToHeldFile() {
+  FileHandle probe = openExistingFile(heldName, FileAccess::readOnly);
   if (probe == kNoFile) return false;
   FileIdentity identity;
   bool same = readFileIdentity(probe, &identity) &&
@@ -46,7 +51,8 @@ bool nameLeadsToHeldFile(const char* name) {
 }  // namespace
 
 FileHandle openHeldFile(const char* name) {
-  FileHandle handle = openExistingFile(name, FileAccess::readWriteHeld);
+  char found[kNameRoom + 1];
+  FileHandle handle = openExistingFileFound(name, FileAccess::readWriteHeld, found);
   if (handle < 0) return handle;
   if (!readFileIdentity(handle, &heldIdentity)) {
     closeFile(handle);
@@ -54,6 +60,7 @@ FileHandle openHeldFile(const char* name) {
   }
   if (heldHandle != kNoFile) closeFile(heldHandle);
   heldHandle = handle;
+  std::memcpy(heldName, found, std::strlen(found) + 1);
   loadedCount = 0;
   loadedWhole = true;
   return handle;
@@ -73,8 +80,8 @@ std::int32_t readHeldFile(FileHandle handle, std::uint8_t* buffer, std::size_t c
   return got;
 }
 
-FileHandle reopenHeldFile(const char* name) {
-  if (heldHandle == kNoFile || !loadedWhole || !nameLeadsToHeldFile(name) || !sameStart() ||
+FileHandle reopenHeldFile(const char*) {
+  if (heldHandle == kNoFile || !loadedWhole || !nameLeadsToHeldFile() || !sameStart() ||
       !rewindFile(heldHandle)) {
     return kNoFile;
   }
@@ -82,7 +89,7 @@ FileHandle reopenHeldFile(const char* name) {
 }
 
 std::int32_t writeHeldFile(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
-  return writeFile(handle, buffer, count);
+  return writeFileWhole(handle, buffer, count);
 }
 
 // The held handle is what keeps other programs out, so it stays open until the program ends.

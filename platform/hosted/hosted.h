@@ -1,11 +1,14 @@
 // Primitives that only the hosted targets (POSIX, Windows) supply, where other programs run
-// beside this one: what a file is, reading it at an offset, and going back to its start.
+// beside this one: what a file is, reading it at an offset, going back to its start, the name a
+// file was found under and a write made whole; and, written once for both in this folder
+// (byte_order_mark.cpp), the start of standard input.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "results.h"
+#include "system.h"
 
 namespace platform {
 
@@ -26,5 +29,33 @@ std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* b
 
 // Moves the handle's position to the start of the file.
 bool rewindFile(FileHandle handle);
+
+// openExistingFile, leaving in found (kNameRoom + 1 bytes) the name under which the file was
+// found: the name as given, or the one that matching letter case led to where the target matches
+// it itself (POSIX). A name longer than kNameRoom is not opened.
+FileHandle openExistingFileFound(const char* name, FileAccess access, char* found);
+
+// Writes count bytes (count > 0) at the handle's position and makes them durable, as one step
+// that the program's own limits and signals cannot cut into: a write that a limit would cut
+// short is refused before anything is written, and a break or ending signal that arrives
+// meanwhile takes effect after the flush. Returns count, or -1.
+std::int32_t writeFileWhole(FileHandle handle, const std::uint8_t* buffer, std::size_t count);
+
+// A target's read of standard input (target::readStandardInput without the rule below).
+using InputRead = std::int32_t (*)(std::uint8_t* buffer, std::size_t count);
+
+// How far the start of standard input has been read, for readSkippingByteOrderMark; {} before
+// the first read.
+struct InputStart {
+  bool known;             // the start has been read: the mark left out, or there was none
+  std::size_t markBytes;  // the bytes of the mark's start read while that is not yet known
+};
+
+// Reads standard input through read, leaving out a UTF-8 byte-order mark (EF BB BF) at its very
+// start, which an editor may put before the first line of an answers file: it is no part of any
+// answer. Bytes that may be the start of the mark wait, across reads, until they are known to be
+// the mark or not. count is at least 3; returns as target::readStandardInput does.
+std::int32_t readSkippingByteOrderMark(InputStart* start, InputRead read, std::uint8_t* buffer,
+                                       std::size_t count);
 
 }  // namespace platform

@@ -107,6 +107,7 @@ void restoreDefaultAction(int signalNumber) {
 
 void onBreak(int, siginfo_t* info, void*) {
   breakRequested = 1;
+  stopWaitingForOutput();
   breakFromKeyboard = info != nullptr && info->si_code == SI_KERNEL;
 }
 
@@ -155,9 +156,10 @@ void install(int signalNumber, void (*handler)(int)) {
 }
 
 // Every signal whose default action ends the program, but for the faults of the program itself
-// (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGABRT), after which no more of it should run.
-const int kEnding[] = {SIGHUP,    SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2, SIGALRM, SIGVTALRM,
-                       SIGPROF,   SIGIO,     SIGPWR,  SIGSYS,  SIGXCPU, SIGXFSZ, SIGSTKFLT};
+// (SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGABRT), after which no more of it should run, and
+// SIGXFSZ, which startProgram ignores.
+const int kEnding[] = {SIGHUP,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2, SIGALRM,  SIGVTALRM,
+                       SIGPROF, SIGIO,   SIGPWR,  SIGSYS,  SIGXCPU, SIGSTKFLT};
 
 // The terminal shows the break key itself ("^C") when the break came from its keyboard and its
 // line discipline echoes control characters; it does so on the screen where the dialogue is

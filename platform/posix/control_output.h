@@ -13,4 +13,8 @@ bool standardOutputIsTerminal();
 // Returns false when standard output can take no more.
 bool writeControl(const char* bytes, std::size_t length);
 
+// Called by the break handler: from now on a write of standard output that cannot go out at once
+// (a terminal paused with Ctrl-S) is dropped, not waited for. Safe in a signal handler.
+void stopWaitingForOutput();
+
 }  // namespace platform

@@ -22,6 +22,7 @@
 #include <poll.h>
 #include <strings.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -285,19 +286,51 @@ bool resolveIgnoringCase(const char* name, char* path) {
   return length > 0;
 }
 
-// Only a plain file is opened. It is looked at before it is opened, so that a FIFO or device
-// named by mistake is never opened (opening a FIFO would release a program waiting at its
-// other end); the open follows no link and does not block, and what it opened must be the file
-// looked at, so that nothing put in its place meanwhile is taken. A held file is locked with an
-// advisory lock that other runs of the programs respect; only a file system without such locks
-// leaves the file usable unlocked, and a lock held elsewhere or one that cannot be taken refuses
-// it.
+// A mode that lets no one write makes the file read-only for every user, root included, as
+// DOS's read-only attribute does: root, whom the permission bits do not stop, is refused too.
+bool writableByAnyone(const struct stat& status) {
+  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// A lock call that fails because the file system has no such locks.
+bool locksUnsupported(int error) {
+  return error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+// Locks a held file against other writers: flock, which other runs of the programs take, and a
+// write lock on the whole file owned by the open file (an OFD lock, on the read-write descriptor
+// itself), which conflicts with every POSIX record lock and OFD lock of another process. Only a
+// file system without such locks (or a kernel without OFD locks, EINVAL) leaves the file usable
+// unlocked; a lock held elsewhere gives kFileInUse, one that cannot be taken kNoFile.
+FileHandle lockHeldFile(int handle) {
+  if (retried([&] { return flock(handle, LOCK_EX | LOCK_NB); }) != 0 && !locksUnsupported(errno)) {
+    return errno == EWOULDBLOCK ? kFileInUse : kNoFile;
+  }
+  struct flock whole;
+  std::memset(&whole, 0, sizeof whole);
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;  // from the start, l_len 0: to any end the file may have
+  if (retried([&] { return fcntl(handle, F_OFD_SETLK, &whole); }) != 0 &&
+      !locksUnsupported(errno) && errno != EINVAL) {
+    return errno == EAGAIN || errno == EACCES ? kFileInUse : kNoFile;
+  }
+  return handle;
+}
+
+// Only a plain file is opened, and for writing only one that someone may write. It is looked at
+// before it is opened, so that a FIFO or device named by mistake is never opened (opening a FIFO
+// would release a program waiting at its other end); the open follows no link and does not
+// block, and what it opened must be the file looked at, so that nothing put in its place
+// meanwhile is taken. A file opened for reading stays non-blocking, so that a plain file whose
+// reads would wait (/proc/kmsg) gives a read error instead; on other plain files the flag does
+// nothing. A held file is locked (lockHeldFile).
 FileHandle openPlainFile(const char* path, FileAccess access) {
   Found found;
   if (!lookUp(path, &found)) return kNoFile;
+  bool writing = access != FileAccess::readOnly;
   int handle = -1;
-  if (S_ISREG(found.status.st_mode)) {
-    int mode = access == FileAccess::readOnly ? O_RDONLY : O_RDWR;
+  if (S_ISREG(found.status.st_mode) && (!writing || writableByAnyone(found.status))) {
+    int mode = writing ? O_RDWR : O_RDONLY;
     handle = retried([&] {
       return openat(found.folder, found.leaf,
                     mode | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
@@ -309,40 +342,43 @@ FileHandle openPlainFile(const char* path, FileAccess access) {
   // F_SETFL sets every status flag it can change: 0 clears O_NONBLOCK and sets no other.
   if (retried([&] { return fstat(handle, &status); }) != 0 ||
       status.st_dev != found.status.st_dev || status.st_ino != found.status.st_ino ||
-      !S_ISREG(status.st_mode) || retried([&] { return fcntl(handle, F_SETFL, 0); }) != 0) {
+      !S_ISREG(status.st_mode) ||
+      (writing && (!writableByAnyone(status) ||
+                   retried([&] { return fcntl(handle, F_SETFL, 0); }) != 0))) {
     close(handle);
     return kNoFile;
   }
-  if (access == FileAccess::readWriteHeld &&
-      retried([&] { return flock(handle, LOCK_EX | LOCK_NB); }) != 0 &&
-      errno != ENOLCK && errno != EOPNOTSUPP && errno != ENOSYS) {
-    int lockError = errno;
-    close(handle);
-    return lockError == EWOULDBLOCK ? kFileInUse : kNoFile;
-  }
-  return handle;
+  FileHandle locked = access == FileAccess::readWriteHeld ? lockHeldFile(handle) : handle;
+  if (locked < 0) close(handle);
+  return locked;
 }
 
 }  // namespace
 
-FileHandle openExistingFile(const char* name, FileAccess access) {
+// Each try that opens leaves its path in found.
+FileHandle openExistingFileFound(const char* name, FileAccess access, char* found) {
   std::size_t length = std::strlen(name);
   if (length == 0 || length >= kPathRoom) return kNoFile;
-  FileHandle handle = openPlainFile(name, access);
+  std::memcpy(found, name, length + 1);
+  FileHandle handle = openPlainFile(found, access);
   if (handle != kNoFile) return handle;
-  char path[kPathRoom];
   bool changed = false;
   for (std::size_t i = 0; i <= length; ++i) {
     char c = name[i];
-    path[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    changed = changed || path[i] != c;
+    found[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    changed = changed || found[i] != c;
   }
   if (changed) {
-    handle = openPlainFile(path, access);
+    handle = openPlainFile(found, access);
     if (handle != kNoFile) return handle;
   }
-  if (!resolveIgnoringCase(name, path)) return kNoFile;
-  return openPlainFile(path, access);
+  if (!resolveIgnoringCase(name, found)) return kNoFile;
+  return openPlainFile(found, access);
+}
+
+FileHandle openExistingFile(const char* name, FileAccess access) {
+  char found[kPathRoom];
+  return openExistingFileFound(name, access, found);
 }
 
 namespace target {
@@ -391,14 +427,94 @@ std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* b
 
 bool rewindFile(FileHandle handle) { return lseek(static_cast<int>(handle), 0, SEEK_SET) == 0; }
 
+// A file size limit (ulimit -f, prlimit --fsize) cuts a write short at the limit, whatever the
+// file's length, so a write that would pass it is refused whole; SIGXFSZ is ignored
+// (startProgram), so a limit lowered meanwhile fails the write instead of ending the run. Every
+// signal that can be held waits from the start of the write to the end of the flush, so that a
+// break or an ending signal acts on the complete edit. The faults of the program itself stay
+// unblocked: one that comes while it is blocked has no defined outcome.
+std::int32_t writeFileWhole(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
+  int descriptor = static_cast<int>(handle);
+  off_t at = lseek(descriptor, 0, SEEK_CUR);
+  struct rlimit limit;
+  if (at < 0 || getrlimit(RLIMIT_FSIZE, &limit) != 0) return -1;
+  rlim_t start = static_cast<rlim_t>(at);
+  bool fits = limit.rlim_cur == RLIM_INFINITY ||
+              (start <= limit.rlim_cur && count <= limit.rlim_cur - start);
+  if (!fits) return -1;
+  sigset_t held;
+  sigset_t previous;
+  sigfillset(&held);
+  const int kFaults[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGABRT};
+  for (int fault : kFaults) sigdelset(&held, fault);
+  if (sigprocmask(SIG_BLOCK, &held, &previous) != 0) return -1;
+  std::int32_t written = writeFile(handle, buffer, count);
+  sigprocmask(SIG_SETMASK, &previous, nullptr);
+  return written;
+}
+
 const char* argument(int argc, char** argv, int index) {
   return index >= 0 && index + 1 < argc ? argv[index + 1] : nullptr;
 }
 
+namespace {
+
+// Set by the break handler (stopWaitingForOutput).
+volatile std::sig_atomic_t outputWaitsEnded = 0;
+
+// Whether standard output takes bytes at once.
+bool outputReady() {
+  struct pollfd ready = {STDOUT_FILENO, POLLOUT, 0};
+  return poll(&ready, 1, 0) == 1 && (ready.revents & POLLOUT) != 0;
+}
+
+// Standard input as it comes: a non-blocking input that has nothing yet is waited for.
+std::int32_t readInputBlock(std::uint8_t* buffer, std::size_t count) {
+  for (;;) {
+    ssize_t got = read(STDIN_FILENO, buffer, count);
+    if (got >= 0) return static_cast<std::int32_t>(got);
+    if (errno == EINTR) return kInputInterrupted;
+    if (errno != EAGAIN && errno != EWOULDBLOCK) return 0;
+    struct pollfd waitFor = {STDIN_FILENO, POLLIN, 0};
+    if (poll(&waitFor, 1, -1) < 0) return errno == EINTR ? kInputInterrupted : 0;
+  }
+}
+
+// What was read ahead of standard input and not used goes back where the input is a plain file,
+// whose offset the next reader shares ({ adiinstall; cat; } < answers): it starts right after
+// the last byte this program used.
+void giveBackUnusedInput() {
+  std::size_t unused = unusedInput();
+  struct stat status;
+  if (unused == 0 || fstat(STDIN_FILENO, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  lseek(STDIN_FILENO, -static_cast<off_t>(unused), SEEK_CUR);
+}
+
+}  // namespace
+
+void stopWaitingForOutput() { outputWaitsEnded = 1; }
+
 namespace target {
 
+// A non-blocking output that is full (a terminal left non-blocking by a parent, then paused with
+// Ctrl-S or slow to read) is waited for with poll, and a write or wait that a signal cut short
+// goes on; but once a break has been requested, output that does not go out at once is dropped,
+// so that a break ends a wait on output as it ends one on input.
 bool writeStandardOutput(const char* bytes, std::size_t length) {
-  return writeAllBytes(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(bytes), length);
+  while (length > 0) {
+    if (outputWaitsEnded && !outputReady()) return false;
+    ssize_t put = write(STDOUT_FILENO, bytes, length);
+    if (put > 0) {
+      bytes += put;
+      length -= static_cast<std::size_t>(put);
+      continue;
+    }
+    if (put == 0 || (errno != EINTR && errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+    if (errno == EINTR) continue;
+    struct pollfd waitFor = {STDOUT_FILENO, POLLOUT, 0};
+    if (poll(&waitFor, 1, -1) < 0 && errno != EINTR) return false;
+  }
+  return true;
 }
 
 void finishOutput() {
@@ -407,18 +523,14 @@ void finishOutput() {
 }
 
 std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
-  for (;;) {
-    ssize_t got = read(STDIN_FILENO, buffer, count);
-    if (got >= 0) return static_cast<std::int32_t>(got);
-    if (errno == EINTR) return kInputInterrupted;
-    if (errno != EAGAIN && errno != EWOULDBLOCK) return 0;
-    // A non-blocking input that has nothing yet: wait until it has.
-    struct pollfd waitFor = {STDIN_FILENO, POLLIN, 0};
-    if (poll(&waitFor, 1, -1) < 0) return errno == EINTR ? kInputInterrupted : 0;
-  }
+  static InputStart start = {};
+  return readSkippingByteOrderMark(&start, readInputBlock, buffer, count);
 }
 
-void endProgram(int exitCode) { std::exit(exitCode); }
+void endProgram(int exitCode) {
+  giveBackUnusedInput();
+  std::exit(exitCode);
+}
 
 }  // namespace target
 
@@ -472,6 +584,9 @@ void startProgram() {
     close(opened);
   }
   signal(SIGPIPE, SIG_IGN);
+  // A file size limit is found before the save writes (writeFileWhole); the signal that passing
+  // it sends would end the run with the file half written.
+  signal(SIGXFSZ, SIG_IGN);
 }
 
 }  // namespace platform

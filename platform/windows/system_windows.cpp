@@ -164,6 +164,21 @@ bool rewindFile(FileHandle handle) {
   return SetFilePointerEx(toHandle(handle), zero, nullptr, FILE_BEGIN) != 0;
 }
 
+// Windows matches letter case itself, so the file is found under the name as given.
+FileHandle openExistingFileFound(const char* name, FileAccess access, char* found) {
+  std::size_t length = 0;
+  while (name[length] != '\0') ++length;
+  if (length > kNameRoom) return kNoFile;
+  for (std::size_t i = 0; i <= length; ++i) found[i] = name[i];
+  return openExistingFile(name, access);
+}
+
+// Windows sets a process no limit on the size of the files it writes, and the break handler
+// only notes the break (console_windows.cpp), so the write and the flush are made as they are.
+std::int32_t writeFileWhole(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
+  return writeFile(handle, buffer, count);
+}
+
 // main's narrow arguments are in the ANSI code page, which cannot hold every name; the wide
 // command line can. A command line holds at most 32767 units, so any argument fits.
 const char* argument(int, char**, int index) {
@@ -300,13 +315,9 @@ std::int32_t readRedirected(HANDLE input, std::uint8_t* buffer, std::size_t coun
   return static_cast<std::int32_t>(got);
 }
 
-}  // namespace
-
-namespace target {
-
 // The break handler ends the wait; the read then gives kInputInterrupted, and so does every read
 // after a break, for every program.
-std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
+std::int32_t readInputBlock(std::uint8_t* buffer, std::size_t count) {
   static HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
   static bool fromConsole = isConsole(input);
   if (!beginInputWait()) return kInputInterrupted;
@@ -315,6 +326,15 @@ std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
   endInputWait();
   // A read ended by the handler may report an error or the end instead of the interruption.
   return got <= 0 && breakRequested() ? kInputInterrupted : got;
+}
+
+}  // namespace
+
+namespace target {
+
+std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count) {
+  static InputStart start = {};
+  return readSkippingByteOrderMark(&start, readInputBlock, buffer, count);
 }
 
 void endProgram(int exitCode) { std::exit(exitCode); }

@@ -359,4 +359,26 @@ TEST(Installation, BreakAtAnyConsoleAccessStopsAtOnce) {
   }
 }
 
+// A console that can take no output (a closed pipe, a full disk under a redirected log) changes
+// nothing else: the run ends as it would have, with the file saved or left as it was.
+TEST(Installation, OutputThatCannotBeWrittenEndsTheRunAsItWouldHave) {
+  RunSetup complete = multiModeRun();
+  complete.snapshotMemory = false;
+  RunSetup missing = complete;
+  missing.answers = lines({"NONE"});
+  const struct {
+    const char* what;
+    RunSetup setup;
+  } cases[] = {{"a complete run", complete}, {"a missing driver", missing}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunResult shown = harness::runProgram(c.setup);
+    RunSetup setup = c.setup;
+    setup.outputFails = true;
+    RunResult r = harness::runProgram(setup);
+    EXPECT_EQ(r.exitCode, shown.exitCode);
+    EXPECT_EQ(r.fileAfter, shown.fileAfter);
+  }
+}
+
 }  // namespace

@@ -40,6 +40,8 @@ void terminalScript(const std::string& script);
 // from 1; 0: before the program starts; negative: never). A read during which it is pressed
 // reports the break; a write still completes.
 void terminalBreakAt(long access);
+// From now on the console can take no output: every write shows nothing and reports so.
+void terminalOutputFails(bool fails);
 const Screen& terminalScreen();
 std::uint8_t terminalColor();
 long terminalAccesses();

@@ -16,6 +16,7 @@ long readsAfterEnd = 0;
 long breakAt = -1;
 long accesses = 0;
 bool breakPressed = false;
+bool outputFails = false;
 std::uint8_t color = kConsoleStartColor;
 Screen screen;
 
@@ -59,6 +60,7 @@ void terminalReset() {
   breakAt = -1;
   accesses = 0;
   breakPressed = false;
+  outputFails = false;
   color = kConsoleStartColor;
   screen = Screen{};
 }
@@ -72,6 +74,8 @@ void terminalBreakAt(long access) {
   breakAt = access;
   if (breakAt == 0) breakPressed = true;
 }
+
+void terminalOutputFails(bool fails) { outputFails = fails; }
 
 const Screen& terminalScreen() { return screen; }
 std::uint8_t terminalColor() { return color; }
@@ -89,6 +93,7 @@ void consoleSetColor(std::uint8_t newColor) { color = newColor & 15; }
 
 bool consoleWrite(const char* text, std::size_t length) {
   countAccess();
+  if (outputFails) return false;
   for (std::size_t i = 0; i < length; ++i) record(text[i]);
   return true;
 }

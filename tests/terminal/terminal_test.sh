@@ -2,7 +2,8 @@
 # adiinstall in a real terminal (tmux): colours of banner, headings, prompts and typed answers,
 # prompts visible before the program waits, Ctrl-C shown once with exit code 255, a driver file
 # that cannot be opened for writing, closed standard input; job control (& then fg, Ctrl-Z, fg,
-# Ctrl-C), SIGQUIT, an arrow key at a prompt and an escape sequence in an answer file.
+# Ctrl-C), SIGQUIT, an arrow key at a prompt and an escape sequence in an answer file; a break
+# from kill with the output paused, and a terminal left non-blocking.
 #   terminal_test.sh ADIINSTALL MAKE_SAMPLE_DRIVER
 set -u
 adiinstall=$1
@@ -331,5 +332,32 @@ wait_for_prompt "[MXDRVR.COM]:"
 kill -INT "$(program_pid)"
 check "SIGINT from kill ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
 check "\"^C\" shown once after SIGINT from kill" 'screen | grep -q "^Enter name of driver to be modified \[MXDRVR.COM\]:^C$"'
+
+# 16. A SIGINT from kill while the output is paused (Ctrl-S): the break ends the program at once,
+# as a typed Ctrl-C does (that one also lets the output go on).
+start paused_break "$with_pid"
+wait_for_prompt "[MXDRVR.COM]:"
+tmux -S "$socket" send-keys -t "$session" C-s
+sleep 0.2
+kill -INT "$(program_pid)"
+check "SIGINT with the output paused ends the program at once" 'gone "$(program_pid)"'
+tmux -S "$socket" send-keys -t "$session" C-q
+check "SIGINT with the output paused: exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
+
+# 17. A terminal that a parent left non-blocking, its output paused while the program writes:
+# the output waits for the terminal and goes on when Ctrl-Q lets it.
+start nonblocking "perl -MFcntl -e 'fcntl(STDOUT, F_SETFL, fcntl(STDOUT, F_GETFL, 0) | O_NONBLOCK) or die; exec @ARGV'"
+wait_for_prompt "[MXDRVR.COM]:"
+tmux -S "$socket" send-keys -t "$session" C-s
+sleep 0.2
+type_line ""
+sleep 0.3
+tmux -S "$socket" send-keys -t "$session" C-q
+check "a non-blocking terminal shows the output written while it was paused" \
+  'wait_for_prompt "Input desired interrupt vector no [60]:"'
+ctrl_c
+check "a non-blocking terminal: Ctrl-C ends with exit code 255" '[ "$(wait_exit)" = EXIT=255 ]'
+wait_for_prompt "AFTER" >/dev/null
+check "a non-blocking terminal: the shell's lines after the program are not bold" 'not_bold "AFTER"'
 
 finish

@@ -1,4 +1,5 @@
-// tgainfo whose standard output cannot take the report: the run is a failure, exit code 1.
+// tgainfo whose standard output cannot take the report: the run is a failure, exit code 1, also
+// where a closed pipe would send SIGPIPE.
 #include <csignal>
 
 #include <fcntl.h>
@@ -20,7 +21,7 @@ int runWithOutput(const std::filesystem::path& image, int output, bool ignorePip
   pid_t child = fork();
   if (child == 0) {
     dup2(output, STDOUT_FILENO);
-    if (ignorePipeSignal) signal(SIGPIPE, SIG_IGN);
+    signal(SIGPIPE, ignorePipeSignal ? SIG_IGN : SIG_DFL);
     std::vector<std::string> words = windows_tests::programCommand(TGAINFO_BINARY, {image.string()});
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
@@ -43,11 +44,16 @@ TEST(TgaInfoOutput, ReportThatCannotBeWrittenIsAFailure) {
   EXPECT_EQ(runWithOutput(image, full, false), 1) << "output to /dev/full";
   close(full);
 
-  int ends[2];
-  ASSERT_EQ(pipe(ends), 0);
-  close(ends[0]);
-  EXPECT_EQ(runWithOutput(image, ends[1], true), 1) << "output to a pipe nobody reads";
-  close(ends[1]);
+  // Whether the shell ignores SIGPIPE or leaves it at its default action, which would end the
+  // program by the signal: the program ignores it itself.
+  for (bool ignored : {true, false}) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    EXPECT_EQ(runWithOutput(image, ends[1], ignored), 1)
+        << "output to a pipe nobody reads, SIGPIPE " << (ignored ? "ignored" : "at its default");
+    close(ends[1]);
+  }
 
   int null = open("/dev/null", O_WRONLY);
   EXPECT_EQ(runWithOutput(image, null, false), 0) << "output taken whole";

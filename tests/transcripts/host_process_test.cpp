@@ -1,8 +1,10 @@
 // adiinstall and tgainfo as started by shells and other programs: closed standard handles, a non-blocking
-// standard input, and signals that were ignored when it started.
+// standard input, signals that were ignored when it started, and an answers file that the next
+// command reads on.
 #include <csignal>
 #include <string>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +58,58 @@ TEST(HostProcess, StartedOddlyTheProgramRunsAsUsual) {
     EXPECT_EQ(finishLive(run), 255);  // the end of input at the vector prompt
     EXPECT_EQ(run.screen.substr(run.screen.size() - 1), "\n");
     std::remove((folder + "/MXDRVR.COM").c_str());
+    rmdir(folder.c_str());
+  }();
+}
+
+// Runs the program in folder with standard input on the descriptor, which it shares with the
+// test as a shell's commands share a redirected file; returns the exit code.
+int runOnSharedInput(const char* program, const std::string& folder, int input) {
+  pid_t child = fork();
+  if (child == 0) {
+    int output = open("/dev/null", O_WRONLY);
+    if (dup2(input, STDIN_FILENO) < 0 || dup2(output, STDOUT_FILENO) < 0 ||
+        chdir(folder.c_str()) != 0) {
+      _exit(126);
+    }
+    execl(program, program, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// An answers file read by one command after another ({ adiinstall; adiinstall; } < answers):
+// each program leaves the offset right after the last byte it used, however it ends, so the
+// next one reads on from there.
+TEST(HostProcess, SharedAnswersFileIsLeftRightAfterWhatWasUsed) {
+  const std::string dialogue = "\n61\n" + std::string(26, '\n');
+  const struct {
+    const char* what;
+    const char* program;
+    std::string used;  // what the program reads of the file
+    int exitCode;
+  } cases[] = {
+      {"adiinstall, a complete dialogue", ADIINSTALL_PATH, dialogue, 0},
+      {"adiinstall, a missing driver", ADIINSTALL_PATH, "NONE\n", 1},
+      {"tgainfo at its prompt", TGAINFO_PATH, "pic.tga\n", 1},
+  };
+  for (const auto& c : cases) [&] {
+    SCOPED_TRACE(c.what);
+    std::string folder = makeScratchFolder();
+    ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver())));
+    const std::string file = c.used + "the next command's input\n";
+    ASSERT_TRUE(
+        writeFileBytes(folder + "/answers", std::vector<std::uint8_t>(file.begin(), file.end())));
+    int input = open((folder + "/answers").c_str(), O_RDONLY);
+    ASSERT_GE(input, 0);
+    EXPECT_EQ(runOnSharedInput(c.program, folder, input), c.exitCode);
+    EXPECT_EQ(lseek(input, 0, SEEK_CUR), static_cast<off_t>(c.used.size()));
+    close(input);
+    for (const std::string& name : folderEntries(folder)) {
+      std::remove((folder + "/" + name).c_str());
+    }
     rmdir(folder.c_str());
   }();
 }

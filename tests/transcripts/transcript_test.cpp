@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "driver_builder.h"
 #include "run_program.h"
+#include "tga_writer.h"
 #include "transcript_cases.h"
 
 using namespace tools;
@@ -70,6 +72,56 @@ INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(transcriptCases())
                          [](const testing::TestParamInfo<TranscriptCase>& info) {
                            return info.param.id;
                          });
+
+// An answers file saved by an editor that begins UTF-8 text with a byte-order mark: the mark is
+// no part of the first answer, of either program.
+TEST(StandardInput, ByteOrderMarkAtTheStartIsLeftOut) {
+  const std::string mark = "\xEF\xBB\xBF";
+  TranscriptCase c = transcriptCases().front();  // Enter at every prompt: the default name
+  std::string folder = makeScratchFolder();
+  ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
+  ASSERT_TRUE(writeFileBytes(folder + "/PIC.TGA", encodeTgaHeader(distinctHeader(2))));
+  ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, mark + c.answers);
+  EXPECT_EQ(run.output, c.expectedScreen);
+  EXPECT_EQ(run.exitCode, 0);
+  ProgramRun report = runProgram(TGAINFO_PATH, {}, folder, mark + "pic.tga\n");
+  EXPECT_EQ(report.output, std::string("File name: Header information for PIC.TGA\n") +
+                               "Image type: Uncompressed, RGB\n" + kDistinctValueLines);
+  EXPECT_EQ(report.exitCode, 0);
+  std::remove((folder + "/" + c.driverName).c_str());
+  std::remove((folder + "/PIC.TGA").c_str());
+  rmdir(folder.c_str());
+}
+
+// A reader of the output that goes away before the program writes (| head -c 0): the output is
+// dropped and adiinstall ends as it would have, with the file saved; tgainfo, whose report is
+// its work, fails.
+TEST(StandardOutput, ReaderThatGoesAwayChangesOnlyTgainfosEnding) {
+  TranscriptCase c = transcriptCases()[1];  // edits the driver
+  std::string folder = makeScratchFolder();
+  ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
+  ASSERT_TRUE(writeFileBytes(folder + "/PIC.TGA", encodeTgaHeader(distinctHeader(2))));
+  const struct {
+    const char* program;
+    std::vector<std::string> arguments;
+    std::string input;
+    int exitCode;
+  } cases[] = {{ADIINSTALL_PATH, {}, c.answers, 0}, {TGAINFO_PATH, {"PIC.TGA"}, "", 1}};
+  for (const auto& run : cases) {
+    SCOPED_TRACE(run.program);
+    LiveRun live = startLive(run.program, run.arguments, folder);
+    close(live.output);
+    EXPECT_TRUE(sendInput(live, run.input));
+    close(live.input);
+    int status = 0;
+    waitpid(live.pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == run.exitCode) << "status " << status;
+  }
+  EXPECT_EQ(readFileBytes(folder + "/" + c.driverName), c.driverAfter);
+  std::remove((folder + "/" + c.driverName).c_str());
+  std::remove((folder + "/PIC.TGA").c_str());
+  rmdir(folder.c_str());
+}
 
 // The arguments of the command line change nothing.
 TEST(CommandLine, ArgumentsAreIgnored) {

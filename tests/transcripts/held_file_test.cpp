@@ -1,0 +1,139 @@
+// The driver file on a POSIX host, beside other programs: a file that no one may write is not
+// taken, even by root; a record or OFD lock of another program keeps the file from the run; and
+// the save goes to the file found at the start, also when a match regardless of case found it
+// and a file of the name as typed appears meanwhile.
+#include <cstdio>
+#include <string>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "driver_builder.h"
+#include "run_program.h"
+
+using namespace tools;
+using namespace transcripts;
+
+namespace {
+
+constexpr int kPromptCount = 28;  // name, vector, two menus, 3 configuration, 21 colours
+const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";
+const char kSuccessTail[] = "successfully modified!\n\n";
+
+std::string answersNaming(const std::string& name) {
+  return name + "\n61\n" + std::string(kPromptCount - 2, '\n');
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void removeFolder(const std::string& folder) {
+  for (const std::string& name : folderEntries(folder)) std::remove((folder + "/" + name).c_str());
+  rmdir(folder.c_str());
+}
+
+class HeldFile : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder = makeScratchFolder();
+    driver = buildDriver(sampleMultiModeDriver());
+    edited = driver;
+    edited[0x0910] = 0x61;
+  }
+  void TearDown() override { removeFolder(folder); }
+  std::string folder;
+  std::vector<std::uint8_t> driver;
+  std::vector<std::uint8_t> edited;
+};
+
+// Root may write any file, but a driver that no one may write is read-only, as on DOS.
+TEST_F(HeldFile, FileThatNoOneMayWriteIsRefused) {
+  const mode_t modes[] = {0444, 0555, 0400};
+  for (mode_t mode : modes) {
+    SCOPED_TRACE(testing::Message() << "mode " << std::oct << mode);
+    ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
+    ASSERT_EQ(chmod((folder + "/MXDRVR.COM").c_str(), mode), 0);
+    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersNaming(""));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(endsWith(run.output, "[MXDRVR.COM]:\nFile MXDRVR.COM does not exist!\n"
+                                     "Please re-run this program with a different driver name.\n"))
+        << run.output;
+    EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), driver);
+    std::remove((folder + "/MXDRVR.COM").c_str());
+  }
+}
+
+// Another program's lock, taken by this test process on a descriptor of its own: a POSIX record
+// lock (on the whole file, or a read lock on one byte) or an OFD lock.
+TEST_F(HeldFile, RecordAndOfdLocksOfOtherProgramsAreRespected) {
+  const struct {
+    const char* what;
+    int command;
+    short type;
+    off_t start;
+    off_t length;  // 0: to the end of the file
+  } cases[] = {
+      {"a record write lock on the whole file", F_SETLK, F_WRLCK, 0, 0},
+      {"a record read lock on its first byte", F_SETLK, F_RDLCK, 0, 1},
+      {"an OFD write lock on the whole file", F_OFD_SETLK, F_WRLCK, 0, 0},
+      {"an OFD read lock on the vector byte", F_OFD_SETLK, F_RDLCK, 0x0910, 1},
+  };
+  for (const auto& c : cases) [&] {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
+    int other = open((folder + "/MXDRVR.COM").c_str(), O_RDWR);
+    ASSERT_GE(other, 0);
+    struct flock lock = {};
+    lock.l_type = c.type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = c.start;
+    lock.l_len = c.length;
+    ASSERT_EQ(fcntl(other, c.command, &lock), 0);
+    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersNaming(""));
+    close(other);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(
+        endsWith(run.output, "[MXDRVR.COM]:\nFile MXDRVR.COM is in use by another program.\n"))
+        << run.output;
+    EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), driver);
+  }();
+}
+
+// The driver was found by its name in other letters; while the program waits at its last
+// prompt, a file of the name as given is made. The save writes the file found at the start.
+TEST_F(HeldFile, SaveGoesToTheFileFoundAtTheStart) {
+  const struct {
+    const char* what;
+    const char* onDisk;
+    const char* typed;  // "" takes MXDRVR.COM
+    const char* madeMeanwhile;
+  } cases[] = {
+      {"the default name matched regardless of case", "mxdrvr.com", "", "MXDRVR.COM"},
+      {"a typed name found upper-cased", "DRV.COM", "drv.com", "drv.com"},
+      {"a typed name found with .com, upper-cased", "VGA.COM", "vga", "vga.com"},
+  };
+  std::vector<std::uint8_t> other = driver;
+  other[0x0910] = 0x33;
+  for (const auto& c : cases) [&] {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(writeFileBytes(folder + "/" + c.onDisk, driver));
+    LiveRun run = startLive(ADIINSTALL_PATH, {}, folder);
+    std::string answers = answersNaming(c.typed);
+    ASSERT_TRUE(sendInput(run, answers.substr(0, answers.size() - 1)));
+    ASSERT_TRUE(readUntil(run, kLastPrompt)) << run.screen;
+    ASSERT_TRUE(writeFileBytes(folder + "/" + c.madeMeanwhile, other));
+    ASSERT_TRUE(sendInput(run, "\n"));
+    EXPECT_EQ(finishLive(run), 0);
+    EXPECT_TRUE(endsWith(run.screen, kSuccessTail)) << run.screen;
+    EXPECT_EQ(readFileBytes(folder + "/" + c.onDisk), edited);
+    EXPECT_EQ(readFileBytes(folder + "/" + c.madeMeanwhile), other);
+    std::remove((folder + "/" + c.onDisk).c_str());
+    std::remove((folder + "/" + c.madeMeanwhile).c_str());
+  }();
+}
+
+}  // namespace
