@@ -3,12 +3,11 @@
 
 #include "../console.h"
 #include "../program.h"
+#include "setting_texts.h"
 
 namespace adiinstall {
 
 namespace {
-
-const char kHexDigits[] = "0123456789ABCDEF";
 
 // The digit value of c, letters of either case; -1 when c is no hexadecimal digit.
 int hexDigitValue(char c) {
@@ -20,12 +19,6 @@ int hexDigitValue(char c) {
 }
 
 }  // namespace
-
-void formatHexByte(std::uint8_t value, char* text) {
-  text[0] = kHexDigits[value / 16];
-  text[1] = kHexDigits[value % 16];
-  text[2] = '\0';
-}
 
 bool parseHexByte(const char* answer, std::size_t length, std::uint8_t* value) {
   for (std::size_t i = 0; i < length; ++i) {
