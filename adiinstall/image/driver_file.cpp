@@ -4,6 +4,7 @@
 
 #include "../console.h"
 #include "../program.h"
+#include "driver_lookup.h"
 #include "held_file.h"
 
 namespace adiinstall {
@@ -11,12 +12,11 @@ namespace adiinstall {
 namespace {
 
 const char kDefaultDriverName[] = "MXDRVR.COM";
-const char kSecondTrySuffix[] = ".com";
 
-// The file system takes names of at most 79 characters; a longer text opens by its first 79.
-constexpr std::size_t kOpenNameLength = 79;
+// The driver's name is the answer line (driver_lookup.h).
+static_assert(kDriverNameLength == kInputLineLength, "the name holds a whole answer");
 
-// The name as the file system takes it.
+// The name as the file system takes it: a longer text opens by its first kOpenNameLength.
 void cutOpenName(const char* name, char* openName) {
   std::size_t length = 0;
   while (length < kOpenNameLength && name[length] != '\0') {
@@ -30,16 +30,6 @@ FileHandle openUnderName(const char* name) {
   char openName[kOpenNameLength + 1];
   cutOpenName(name, openName);
   return platform::openHeldFile(openName);
-}
-
-// Appends text to target, cutting the whole at limit characters (target holds limit + 1).
-void appendCut(char* target, const char* text, std::size_t limit = kInputLineLength) {
-  std::size_t length = 0;
-  while (target[length] != '\0') ++length;
-  for (std::size_t i = 0; text[i] != '\0' && length < limit; ++i) {
-    target[length++] = text[i];
-  }
-  target[length] = '\0';
 }
 
 // Ends the program with the line "File " + the name as the user gave it + rest. The name may
@@ -76,18 +66,7 @@ void selectDriverFile() {
 
   // No file name holds a NUL: such an answer names no file.
   bool holdsNul = textLength(given) != givenLength;
-  driverFile = holdsNul ? kNoFile : openUnderName(driverName);
-  if (driverFile == kNoFile && !holdsNul) {
-    char withSuffix[kInputLineLength + 1] = "";
-    appendCut(withSuffix, driverName);
-    appendCut(withSuffix, kSecondTrySuffix);
-    driverFile = openUnderName(withSuffix);
-    if (driverFile >= 0) {
-      driverName[0] = '\0';
-      appendCut(driverName, withSuffix);
-      return;
-    }
-  }
+  driverFile = holdsNul ? kNoFile : findDriverFile(driverName, openUnderName);
   if (driverFile >= 0) return;
   FileHandle failure = driverFile;
   driverFile = kNoFile;
