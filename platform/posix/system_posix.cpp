@@ -291,25 +291,38 @@ bool resolveIgnoringCase(const char* name, char* path) {
 // looked at, so that nothing put in its place meanwhile is taken. A held file is locked with an
 // advisory lock that other runs of the programs respect; only a file system without such locks
 // leaves the file usable unlocked, and a lock held elsewhere or one that cannot be taken refuses
-// it.
+// it. A file opened for reading only takes no lock, and its reads leave its access time as it
+// was where the kernel allows that (O_NOATIME: the user's own files, and any file for root); a
+// file of another user is read as the mount's rules say.
 FileHandle openPlainFile(const char* path, FileAccess access) {
   Found found;
   if (!lookUp(path, &found)) return kNoFile;
   int handle = -1;
+  int keptFlags = 0;  // the status flags the handle keeps once open
   if (S_ISREG(found.status.st_mode)) {
     int mode = access == FileAccess::readOnly ? O_RDONLY : O_RDWR;
+    int flags = mode | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+    uid_t user = geteuid();
+    bool keepAccessTime =
+        access == FileAccess::readOnly && (found.status.st_uid == user || user == 0);
     handle = retried([&] {
-      return openat(found.folder, found.leaf,
-                    mode | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+      return openat(found.folder, found.leaf, keepAccessTime ? flags | O_NOATIME : flags);
     });
+    if (handle >= 0 && keepAccessTime) keptFlags = O_NOATIME;
+    // Root without the capability to keep it (in a container, say) reads as anyone else.
+    if (handle < 0 && keepAccessTime && errno == EPERM) {
+      handle = retried([&] { return openat(found.folder, found.leaf, flags); });
+    }
   }
   closeFolder(found.folder);
   if (handle < 0) return kNoFile;
   struct stat status;
-  // F_SETFL sets every status flag it can change: 0 clears O_NONBLOCK and sets no other.
+  // F_SETFL sets every status flag it can change: this clears O_NONBLOCK, keeps O_NOATIME and
+  // sets no other.
   if (retried([&] { return fstat(handle, &status); }) != 0 ||
       status.st_dev != found.status.st_dev || status.st_ino != found.status.st_ino ||
-      !S_ISREG(status.st_mode) || retried([&] { return fcntl(handle, F_SETFL, 0); }) != 0) {
+      !S_ISREG(status.st_mode) ||
+      retried([&] { return fcntl(handle, F_SETFL, keptFlags); }) != 0) {
     close(handle);
     return kNoFile;
   }
