@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the DOS programs ADIINST.COM and TGAINFO.COM and the distribution ADITOOLS.ZIP:
+# Builds the DOS programs ADIINST.COM, ADIINFO.COM and TGAINFO.COM and the distribution
+# ADITOOLS.ZIP:
 #   bash dos/build.sh [BUILD_DIR [HOST_BUILD_DIR]]   (default build-dos)
 # The programs come from the one CMake project configured with the DOS toolchain file; the
 # samples for the zip from the host build given, or else from a small host tree of their own.

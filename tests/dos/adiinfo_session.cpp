@@ -1,7 +1,7 @@
 // ADIINFO.COM in DOSBox: its reports are the host program's, line for line, with the resident
-// line after each; and the resident line with a driver not loaded, loaded, edited by the
-// installer together with its copy, changed in the file alone, and with a driver of the other
-// layout behind the vector. Drivers are the resident test driver (resident_driver.asm) around
+// line after each; the resident line with a driver not loaded, loaded, edited by the installer
+// together with its copy, changed in the file alone, and with a driver of the other layout
+// behind the vector; and a report painted on the screen. Drivers are the resident test driver (resident_driver.asm) around
 // the sample settings.
 #include <cstdlib>
 
@@ -148,11 +148,38 @@ SessionCase toSessionCase(const InfoCase& c) {
   return session;
 }
 
+// The report on the screen, painted directly: the lines that stay after scrolling, in the normal
+// colour on the background the screen had.
+SessionCase screenCase() {
+  SessionCase session;
+  session.folder = "SCREEN";
+  session.prepare = [](const std::string& folderPath, std::string& batch) {
+    writeFile(folderPath + "/DRV.IMG", driverImage(residentTestDriver(sampleMultiModeDriver(), 0x65)));
+    batch += "cd \\SCREEN\r\nC:\\TESTRUN.COM C:\\ADIINFO.COM DRV.COM\r\ncd \\\r\n";
+  };
+  session.check = [](const std::string& folderPath, CaseResult& result) {
+    result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "0");
+    Screen screen;
+    if (!loadScreen(folderPath + "/SCREEN.BIN", &screen)) {
+      result.fail("no screen after the run (SCREEN.BIN)");
+      return;
+    }
+    expectBackground(result, screen, 1);
+    for (const std::string& row : {std::string("Screen Menu Characters:   8"),
+                                   std::string("Dialog Line Drawing Color:   5"),
+                                   std::string("Resident copy on interrupt 65h: none")}) {
+      expectRow(result, screen, row, {{0, static_cast<int>(row.size()), 7}});
+    }
+  };
+  return session;
+}
+
 }  // namespace
 
 std::vector<SessionCase> adiinfoSession() {
   std::vector<SessionCase> session;
   for (const InfoCase& c : infoCases()) session.push_back(toSessionCase(c));
+  session.push_back(screenCase());
   return session;
 }
 
