@@ -179,7 +179,7 @@ void writeResidentLine() {
     // installer leaves it alone too.
     std::uint16_t tag = readMemoryWord(segment, residentOffset(kLayoutTagOffset));
     bool driver = tag == kMultiModeTag || tag == kSingleModeTag;
-    writeReport(driver ? "none like this file (a driver laid out otherwise)\n" : "none\n");
+    writeReport(driver ? "another driver, laid out otherwise\n" : "none\n");
     return;
   }
   listSettings();

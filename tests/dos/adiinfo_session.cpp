@@ -120,7 +120,7 @@ std::vector<InfoCase> infoCases() {
        {{"RES", singleAt(0x64)}, {"DRV", sampleAt(0x64)}},
        {"RES > LOAD.TXT"},
        {{"DRV.COM", "OUT1.TXT", "0",
-         {"Resident copy on interrupt 64h: none like this file (a driver laid out otherwise)"}}}},
+         {"Resident copy on interrupt 64h: another driver, laid out otherwise"}}}},
   };
 }
 
