@@ -13,7 +13,8 @@ if [ -z "$out" ]; then
 fi
 cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/platform/dos/toolchain.cmake" \
   -DCMAKE_CXX_FLAGS=-Werror >/dev/null
-cmake --build "$out" --target adiinstall_image adiinstall_core adiinfo_core tgainfo_core -j "$(nproc)" >/dev/null
+cmake --build "$out" --target adiinstall_image adiinstall_core adiinfo_core tgainfo_core \
+  -j "$(nproc)" >/dev/null
 count=$(find "$out" -name '*.cpp.obj' \( -path '*_core.dir*' -o -path '*_image.dir*' \) | wc -l)
 echo "freestanding: $count core files compile"
 [ "$count" -gt 0 ]

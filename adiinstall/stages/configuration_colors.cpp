@@ -14,7 +14,8 @@ void editConfiguration() {
   BytePrompts prompts = configurationPrompts();
   for (std::size_t i = 0; i < prompts.count; ++i) {
     const BytePrompt& prompt = prompts.prompts[i];
-    promptByteValue(prompt.text, static_cast<std::uint16_t>(tableOffsets.configOffset + prompt.entry));
+    std::uint16_t offset = static_cast<std::uint16_t>(tableOffsets.configOffset + prompt.entry);
+    promptByteValue(prompt.text, offset);
   }
 }
 

@@ -65,7 +65,7 @@ struct Folder {
 // report that adiinfo must print, made from the dialogue's own brackets and current lines.
 // The answers come from a pipe and are not echoed, so the prompts of a stage run on in a line.
 std::string reportFromDialogue(const std::string& dialogue, const std::string& name, bool multi) {
-  std::vector<std::string> lines = {name + (multi ? ": multi-mode driver" : ": single-mode driver")};
+  std::vector<std::string> lines = {name + (multi ? ": multi-mode" : ": single-mode") + " driver"};
   std::smatch match;
   auto find = [&](const std::string& pattern) {
     if (!std::regex_search(dialogue, match, std::regex(pattern))) {
@@ -79,7 +79,8 @@ std::string reportFromDialogue(const std::string& dialogue, const std::string& n
                   find(multi ? R"(Current Resolution is:\n\n {12}0\. ([^\n]*)\n)"
                              : R"(Current Resolution is: {8}0: ([^\n]*)\n)"));
   if (multi) {
-    lines.push_back("AutoShade Resolution: " + find(R"(Current AutoShade Resolution is: ([^\n]*)\n)"));
+    lines.push_back("AutoShade Resolution: " +
+                    find(R"(Current AutoShade Resolution is: ([^\n]*)\n)"));
   }
   std::regex prompt(R"((?:Enter desired number of | {6}Enter )(.*?) *\[(.{3})\]:)");
   for (std::sregex_iterator it(dialogue.begin(), dialogue.end(), prompt), end; it != end; ++it) {
@@ -251,7 +252,8 @@ TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
   writeBytes(folder.path + "/DRV.COM", buildDriver(sampleMultiModeDriver()));
   writeBytes(folder.path + "/SINGLE.COM", buildDriver(sampleSingleModeDriver()));
   writeBytes(folder.path + "/NOTES.TXT", Bytes(5000, 'x'));
-  ProgramRun run = runProgram(kAdiInfo, {"drv", "GONE", "NOTES.TXT", "SINGLE.COM"}, folder.path, "");
+  ProgramRun run =
+      runProgram(kAdiInfo, {"drv", "GONE", "NOTES.TXT", "SINGLE.COM"}, folder.path, "");
   EXPECT_EQ(run.exitCode, 1);
   std::vector<std::string> reports;
   for (std::size_t start = 0; start < run.output.size();) {

@@ -1,8 +1,9 @@
 // ADIINFO.COM in DOSBox: its reports are the host program's, line for line, with the resident
 // line after each; the resident line with a driver not loaded, loaded, edited by the installer
 // together with its copy, changed in the file alone, and with a driver of the other layout
-// behind the vector; and a report painted on the screen. Drivers are the resident test driver (resident_driver.asm) around
-// the sample settings.
+// behind the vector; and a report painted on the screen. Drivers are the resident test driver
+// (resident_driver.asm) around the sample settings.
+#include <cstdio>
 #include <cstdlib>
 
 #include "dos_cases.h"
@@ -62,7 +63,8 @@ void checkInfo(const std::string& folderPath, const InfoRun& run, int n, CaseRes
   result.expectEqual(what + ": exit code",
                      readText(folderPath + "/EXIT" + std::to_string(n) + ".TXT"), run.exitCode);
   std::vector<std::string> residentLines;
-  std::string report = withoutResidentLines(readText(folderPath + "/" + run.output), &residentLines);
+  std::string output = readText(folderPath + "/" + run.output);
+  std::string report = withoutResidentLines(output, &residentLines);
   result.expectEqual(what + ": the report but the resident lines", report,
                      hostReport(folderPath, run.arguments));
   std::string expected, actual;
@@ -134,7 +136,9 @@ SessionCase toSessionCase(const InfoCase& c) {
     writeText(folderPath + "/IN.TXT", editAnswers());
     batch += "cd \\" + c.folder + "\r\n";
     for (const std::string& line : c.batchBefore) batch += line + "\r\n";
-    for (std::size_t i = 0; i < c.runs.size(); ++i) runInfo(c.runs[i], static_cast<int>(i + 1), batch);
+    for (std::size_t i = 0; i < c.runs.size(); ++i) {
+      runInfo(c.runs[i], static_cast<int>(i + 1), batch);
+    }
     batch += "cd \\\r\n";
   };
   session.check = [c](const std::string& folderPath, CaseResult& result) {
@@ -154,7 +158,8 @@ SessionCase screenCase() {
   SessionCase session;
   session.folder = "SCREEN";
   session.prepare = [](const std::string& folderPath, std::string& batch) {
-    writeFile(folderPath + "/DRV.IMG", driverImage(residentTestDriver(sampleMultiModeDriver(), 0x65)));
+    DriverDescription driver = residentTestDriver(sampleMultiModeDriver(), 0x65);
+    writeFile(folderPath + "/DRV.IMG", driverImage(driver));
     batch += "cd \\SCREEN\r\nC:\\TESTRUN.COM C:\\ADIINFO.COM DRV.COM\r\ncd \\\r\n";
   };
   session.check = [](const std::string& folderPath, CaseResult& result) {
