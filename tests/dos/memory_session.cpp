@@ -94,7 +94,7 @@ std::vector<SessionCase> memorySession() {
   session.push_back(before);
   // Holes from the fault's range (ADIINST hung in 13 to 17 KiB), each below the program's need,
   // and holes above it: TGAINFO, with the screen and the line editor, runs in 12 KiB; ADIINFO
-  // needs 14,240 bytes and runs in 15 KiB, not in 14 (the hole also holds the environment and
+  // needs 14,208 bytes and runs in 15 KiB, not in 14 (the hole also holds the environment and
   // memory control blocks DOS makes for the program). (A smaller hole than 7 KiB cannot even
   // hold TGAINFO's file: DOS refuses to start it.)
   const MemoryCase cases[] = {
