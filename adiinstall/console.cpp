@@ -5,6 +5,7 @@
 #include "image/driver_file.h"
 #include "console_device.h"
 #include "program.h"
+#include "stages/setting_texts.h"
 
 namespace adiinstall {
 
@@ -18,14 +19,14 @@ void checkBreak() {
   if (platform::consoleBreakRequested()) interruptStop("^C\n");
 }
 
+}  // namespace
+
 // Output that the console cannot take is dropped: the run goes on and ends as it would have,
 // so that its exit code tells what became of the driver file.
 void writeChars(const char* text, std::size_t length) {
   checkBreak();
   if (length != 0) platform::consoleWrite(text, length);
 }
-
-}  // namespace
 
 void setTextColor(std::uint8_t color) { platform::consoleSetColor(color); }
 
@@ -36,22 +37,7 @@ void writeLine(const char* text) {
   writeChars("\n", 1);
 }
 
-void writeNumber(std::int32_t value, int width) {
-  char digits[12];
-  int count = 0;
-  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
-                                      : static_cast<std::uint32_t>(value);
-  do {
-    digits[count++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0);
-  if (value < 0) digits[count++] = '-';
-  char field[24];
-  int length = 0;
-  for (int pad = width - count; pad > 0 && length < 12; --pad) field[length++] = ' ';
-  while (count > 0) field[length++] = digits[--count];
-  writeChars(field, static_cast<std::size_t>(length));
-}
+void writeNumber(std::int32_t value, int width) { showNumber(writeChars, value, width); }
 
 void writeHeading(const char* title) {
   writeLine();

@@ -19,6 +19,10 @@ void setTextColor(std::uint8_t color);
 void writeText(const char* text);
 void writeLine(const char* text = "");
 
+// Writes length characters at the cursor; the stages hand it the texts that show a setting
+// (stages/setting_texts.h).
+void writeChars(const char* text, std::size_t length);
+
 // Writes value as decimal, right-aligned in a field of width columns; never cut.
 void writeNumber(std::int32_t value, int width);
 

@@ -15,11 +15,9 @@
 namespace adiinstall {
 
 // Program-wide state. Set once by the stage that owns it, read by the stages after it.
+// The image, its layout tag and its table offsets are the image library's (driver_image.cpp).
 char driverName[kInputLineLength + 1];  // set by selectDriverFile; saving reopens this name
 FileHandle driverFile = kNoFile;         // open from selectDriverFile to the end of the program
-DriverImage driverImage;                 // filled by loadDriverImage, edited by the stages
-std::uint16_t layoutTag;                 // kMultiModeTag or kSingleModeTag after checkLayoutTag
-TableOffsets tableOffsets;               // computed once by locateTables
 std::int16_t colorCount;                 // set by editScreenColors for the resident update
 
 void resetProgramState() {
@@ -29,6 +27,10 @@ void resetProgramState() {
   layoutTag = 0;
   tableOffsets = TableOffsets{};
   colorCount = 0;
+}
+
+void locateTables() {
+  if (!locateTableOffsets()) fatalStop("This is not a current QDX file.");
 }
 
 namespace {

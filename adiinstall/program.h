@@ -14,12 +14,14 @@ using platform::kNoFile;
 
 constexpr std::size_t kInputLineLength = 80;
 
+// With driverImage, layoutTag and tableOffsets (image/driver_image.h):
 extern char driverName[kInputLineLength + 1];  // the name the driver file was opened under
 extern FileHandle driverFile;                   // file handle, kNoFile while closed
-extern DriverImage driverImage;
-extern std::uint16_t layoutTag;
-extern TableOffsets tableOffsets;
 extern std::int16_t colorCount;  // colour bytes that a single-mode resident update copies
+
+// Computes the table offsets; refuses a driver whose tables do not lie within the bytes read
+// from its file, so that no edit is silently lost and nothing beyond the image is touched.
+void locateTables();
 
 // Runs the whole installation once, from the banner to the resident update, on the program-wide
 // state as the program starts with it (the image all zero); returns exit code 0 or does not

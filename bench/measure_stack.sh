@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Measures how deep the stack of ADIINST.COM and TGAINFO.COM reaches in every DOSBox test case:
+# Measures how deep the stack of ADIINST.COM, ADIINFO.COM and TGAINFO.COM reaches in every
+# DOSBox test case:
 #   bench/measure_stack.sh HOST_BUILD_DIR
 # Run tests/dos/run.sh HOST_BUILD_DIR first: its session folders are run again, each program
 # under STACKUSE (bench/stack_probe.asm), which saves the program's segment as it ends. The
@@ -18,7 +19,7 @@ rm -rf "$work"
 mkdir -p "$work"
 nasm -f bin -i "$repo/tests/dos/" -o "$work/STACKUSE.COM" "$repo/bench/stack_probe.asm"
 
-sessions=(resident transcripts tgainfo editing video)
+sessions=(resident transcripts tgainfo adiinfo editing video)
 for session in "${sessions[@]}"; do
   cp -r "$tests/$session" "$work/$session"
   cp "$work/STACKUSE.COM" "$work/$session/"
@@ -31,7 +32,8 @@ python3 - "$work" "$host_build/dos" <<'PY'
 import glob, os, re, sys
 work, dos = sys.argv[1], sys.argv[2]
 programs = {}
-for name, target in (("ADIINST.COM", "adiinstall"), ("TGAINFO.COM", "tgainfo")):
+for name, target in (("ADIINST.COM", "adiinstall"), ("ADIINFO.COM", "adiinfo"),
+                     ("TGAINFO.COM", "tgainfo")):
     text = open(os.path.join(dos, target + ".map")).read()
     symbol = lambda s: int(re.search(r"(0x[0-9a-f]+)\s+" + s + r" = ", text).group(1), 16)
     programs[name] = (open(os.path.join(dos, name), "rb").read(), symbol("__bss_end"),

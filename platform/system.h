@@ -11,6 +11,8 @@
 namespace platform {
 
 enum class FileAccess : std::uint8_t {
+  // Reading only: no lock is taken, so a program holding the file (readWriteHeld) is not
+  // stopped, and where the target lets a reader keep it the access time stays as it was.
   readOnly,
   readWrite,
   // Reading and writing, and held until the handle is closed: meanwhile no other program that

@@ -4,6 +4,7 @@
 
 #include "../console.h"
 #include "../program.h"
+#include "driver_lookup.h"
 #include "held_file.h"
 
 namespace adiinstall {
@@ -11,28 +12,9 @@ namespace adiinstall {
 namespace {
 
 const char kDefaultDriverName[] = "MXDRVR.COM";
-const char kSecondTrySuffix[] = ".com";
 
-// The file system takes names of at most 79 characters. A longer name is never cut to fit: a
-// shorter name would open a file that the user did not name.
-constexpr std::size_t kOpenNameLength = 79;
-
-// Opens the name when it fits the file system; a name that does not fit names no file.
-FileHandle openUnderName(const char* name) {
-  if (textLength(name) > kOpenNameLength) return kNoFile;
-  return platform::openHeldFile(name);
-}
-
-// Copies name, then suffix, into target, which has room for kInputLineLength characters and the
-// terminating zero. Returns false, leaving target unchanged, when the whole does not fit.
-bool joinName(char* target, const char* name, const char* suffix) {
-  std::size_t nameLength = textLength(name);
-  std::size_t suffixLength = textLength(suffix);
-  if (nameLength + suffixLength > kInputLineLength) return false;
-  for (std::size_t i = 0; i < nameLength; ++i) target[i] = name[i];
-  for (std::size_t i = 0; i <= suffixLength; ++i) target[nameLength + i] = suffix[i];
-  return true;
-}
+// The driver's name is the answer line (driver_lookup.h).
+static_assert(kDriverNameLength == kInputLineLength, "the name holds a whole answer");
 
 // Ends the program with the line "File " + the name as the user gave it + rest. The name may
 // hold any character, a NUL included.
@@ -69,17 +51,7 @@ void selectDriverFile() {
   // No file name holds a NUL, and a line longer than the answer holds names a file that was
   // not kept whole: neither names a file that can be opened.
   bool namesNoFile = longer || textLength(given) != givenLength;
-  driverFile = namesNoFile ? kNoFile : openUnderName(driverName);
-  if (driverFile == kNoFile && !namesNoFile) {
-    char withSuffix[kInputLineLength + 1];
-    if (joinName(withSuffix, driverName, kSecondTrySuffix)) {
-      driverFile = openUnderName(withSuffix);
-      if (driverFile >= 0) {
-        joinName(driverName, withSuffix, "");
-        return;
-      }
-    }
-  }
+  driverFile = namesNoFile ? kNoFile : findDriverFile(driverName, platform::openHeldFile);
   if (driverFile >= 0) return;
   FileHandle failure = driverFile;
   driverFile = kNoFile;

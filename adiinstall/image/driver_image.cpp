@@ -1,10 +1,11 @@
 // Bounds-checked access to the driver image and the location of the driver's tables.
 #include "driver_image.h"
 
-#include "../console.h"
-#include "../program.h"
-
 namespace adiinstall {
+
+DriverImage driverImage;    // filled by loading, edited by the stages
+std::uint16_t layoutTag;    // set by the layout check
+TableOffsets tableOffsets;  // computed once by locateTableOffsets
 
 std::uint8_t readImageByte(std::uint16_t offset) {
   return offset < kImageSize ? driverImage.bytes[offset] : 0;
@@ -48,7 +49,7 @@ bool withinFile(std::uint16_t offset, std::uint16_t size) {
 
 }  // namespace
 
-void locateTables() {
+bool locateTableOffsets() {
   bool multiMode = layoutTag == kMultiModeTag;
   tableOffsets.paramsOffset = pointerToOffset(readImageWord(kParamsPtrOffset));
   tableOffsets.modesOffset = pointerToOffset(readImageWord(kModesPtrOffset));
@@ -63,12 +64,10 @@ void locateTables() {
   std::uint16_t modesSize = multiMode ? kModeEntrySize * kModeEntryCount : kModeRecordSize;
   std::uint16_t colorsSize =
       multiMode ? kActiveToEditedColors + kMultiModeColorCount : kSingleModeColorCount;
-  if (!withinFile(tableOffsets.paramsOffset, kParamBlockSize) ||
-      !withinFile(tableOffsets.modesOffset, modesSize) ||
-      !withinFile(tableOffsets.configOffset, kConfigBlockSize) ||
-      !withinFile(colorRegion, colorsSize)) {
-    fatalStop("This is not a current QDX file.");
-  }
+  return withinFile(tableOffsets.paramsOffset, kParamBlockSize) &&
+         withinFile(tableOffsets.modesOffset, modesSize) &&
+         withinFile(tableOffsets.configOffset, kConfigBlockSize) &&
+         withinFile(colorRegion, colorsSize);
 }
 
 }  // namespace adiinstall

@@ -1,7 +1,7 @@
 // The driver image: the first 4096 bytes of the driver file, the layout tags, the header's
-// pointer words and the table offsets derived from them. The stages and the resident update
-// reach the image only through the bounds-checked byte and word helpers below; loading and
-// saving move the bytes read from the file as a whole.
+// pointer words and the table offsets derived from them. The stages, the resident update and
+// adiinfo's report reach the image only through the bounds-checked byte and word helpers below;
+// loading and saving move the bytes read from the file as a whole.
 #pragma once
 
 #include <cstddef>
@@ -69,6 +69,13 @@ struct TableOffsets {
   std::uint16_t shadeModesOffset;
 };
 
+// The image of the driver file being worked on, its layout tag (kMultiModeTag or kSingleModeTag
+// once checked) and the offsets of its tables (once located). Program-wide state of each program
+// that works on a driver image.
+extern DriverImage driverImage;
+extern std::uint16_t layoutTag;
+extern TableOffsets tableOffsets;
+
 // Bytes outside the image read as 0; writes outside it are dropped.
 std::uint8_t readImageByte(std::uint16_t offset);
 std::uint16_t readImageWord(std::uint16_t offset);
@@ -86,8 +93,8 @@ std::int16_t readModeField(std::uint16_t entryOffset, std::uint16_t field);
 // True when the driver is multi-mode and its AutoCAD mode has four colours.
 bool acadModeHasFourColors();
 
-// Fills tableOffsets from the header; refuses a driver whose tables do not lie within the bytes
-// read from its file.
-void locateTables();
+// Fills tableOffsets from the header. Returns false when a table that the stages edit or the
+// resident update copies does not lie within the bytes read from the file.
+bool locateTableOffsets();
 
 }  // namespace adiinstall

@@ -6,6 +6,10 @@
 
 namespace adiinstall {
 
+// True where a resident driver can be found in this memory (DOS); a hosted target has no such
+// memory, and the operations below then read 0 and write nothing.
+bool realModeMemoryPresent();
+
 // The segment word of interrupt vector n (linear address 4n + 2).
 std::uint16_t readVectorSegment(std::uint8_t vectorNumber);
 

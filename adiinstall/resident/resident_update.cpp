@@ -5,6 +5,7 @@
 #include "../console.h"
 #include "../program.h"
 #include "real_memory.h"
+#include "resident_copy.h"
 
 namespace adiinstall {
 
@@ -13,29 +14,11 @@ namespace {
 // Colours of a four-colour mode: the driver's two colour bits select these palette entries.
 constexpr std::uint8_t kFourColorMap[kFourColors] = {0, 3, 12, 15};
 
-// Header words that locate the tables; a copy whose words differ is laid out differently and
-// the image's positions do not describe it.
-constexpr std::uint16_t kPointerWordOffsets[] = {kParamsPtrOffset, kModesPtrOffset,
-                                                 kConfigPtrOffset, kColorsPtrOffset,
-                                                 kShadeModesPtrOffset};
-
-std::uint16_t residentOffset(std::uint16_t imageOffset) {
-  return static_cast<std::uint16_t>(kComOrigin + imageOffset);
-}
-
 void copyToResident(std::uint16_t segment, std::uint16_t imageOffset, std::uint16_t count) {
   for (std::uint16_t i = 0; i < count; ++i) {
     std::uint16_t offset = static_cast<std::uint16_t>(imageOffset + i);
     writeMemoryByte(segment, residentOffset(offset), readImageByte(offset));
   }
-}
-
-bool describesResidentCopy(std::uint16_t segment) {
-  if (readMemoryWord(segment, residentOffset(kLayoutTagOffset)) != layoutTag) return false;
-  for (std::uint16_t offset : kPointerWordOffsets) {
-    if (readMemoryWord(segment, residentOffset(offset)) != readImageWord(offset)) return false;
-  }
-  return true;
 }
 
 void updateMultiMode(std::uint16_t segment, bool busy) {
@@ -85,9 +68,7 @@ void updateResidentDriver() {
   setTextColor(kNormalColor);
   writeLine();
 
-  std::uint8_t vector =
-      readImageByte(static_cast<std::uint16_t>(tableOffsets.paramsOffset + kVectorNumberField));
-  std::uint16_t segment = readVectorSegment(vector);
+  std::uint16_t segment = vectorSegment();
   if (!describesResidentCopy(segment)) return;
 
   writeLine();

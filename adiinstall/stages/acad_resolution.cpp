@@ -4,6 +4,7 @@
 #include "../console.h"
 #include "../program.h"
 #include "prompts.h"
+#include "setting_texts.h"
 
 namespace adiinstall {
 
@@ -50,8 +51,7 @@ void showMultiModeMenu() {
 void showSingleModeMenu() {
   std::uint16_t record = tableOffsets.modesOffset;
   writeText("Current Resolution is:        0: ");
-  writeResolution(readModeField(record, kModeWidthField), 3,
-                  readModeField(record, kModeHeightField));
+  showRecordResolution(writeChars);
   writeLine();
   writeLine("Available Resolutions are:");
   for (int n = 1; n <= kBuiltInModeCount; ++n) {
@@ -71,24 +71,10 @@ void showSingleModeMenu() {
 }  // namespace
 
 void writeResolution(std::int16_t width, int widthColumns, std::int16_t height) {
-  writeNumber(width, widthColumns);
-  writeText(" x ");
-  writeNumber(height, 3);
+  showResolution(writeChars, width, widthColumns, height);
 }
 
-void printModeLine(std::uint16_t entryOffset) {
-  std::int16_t width = readModeField(entryOffset, kModeWidthField);
-  std::int16_t height = readModeField(entryOffset, kModeHeightField);
-  std::int16_t colors = readModeField(entryOffset, kModeColorsField);
-  writeResolution(width, 4, height);
-  writeText(" by ");
-  writeNumber(colors, 3);
-  writeText(" colors");
-  // Modes that need more than 256K of display memory.
-  bool needs512K = (width == 1024 && colors == 16) ||
-                   ((height == 480 || height == 540 || height == 600) && colors == 256);
-  if (needs512K) writeText(" (Requires 512K display RAM)");
-}
+void printModeLine(std::uint16_t entryOffset) { showModeText(writeChars, entryOffset); }
 
 void printModeChoice(std::int16_t number, std::uint16_t entryOffset) {
   writeText("          ");

@@ -3,6 +3,7 @@
 
 #include "../console.h"
 #include "../program.h"
+#include "setting_texts.h"
 
 namespace adiinstall {
 
@@ -43,14 +44,11 @@ bool parseNumber(const char* answer, std::size_t length, std::int32_t* value) {
 
 void promptByteValue(const char* prompt, std::uint16_t offset) {
   std::uint8_t stored = readImageByte(offset);
-  // In a four-colour mode the driver uses only the two low bits of each value, so the default
-  // is shown as the driver will see it.
-  std::uint8_t shown = acadModeHasFourColors() ? stored % kFourColors : stored;
   std::int32_t value;
   for (;;) {
     writeText(prompt);
     writeText(" [");
-    writeNumber(shown, 3);
+    showPromptDefault(writeChars, stored);
     writeText("]:");
     char answer[kInputLineLength + 1];
     std::size_t length = readInputLine(answer);

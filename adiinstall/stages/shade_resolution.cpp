@@ -6,6 +6,7 @@
 #include "../program.h"
 #include "acad_resolution.h"
 #include "prompts.h"
+#include "setting_texts.h"
 
 namespace adiinstall {
 
@@ -27,14 +28,9 @@ void editShadeResolution() {
   std::uint8_t acadIndex = readImageByte(static_cast<std::uint16_t>(params + kAcadModeIndexField));
 
   writeHeading("            AutoShade Rendering Display Resolution");
-  writeText("Current AutoShade Resolution is: (");
-  if (readImageByte(shade256Offset) == 1) {
-    writeEntrySize(tableOffsets.shadeModesOffset, readImageByte(shadeIndexOffset));
-    writeLine(") by  256 colors.");
-  } else {
-    writeEntrySize(tableOffsets.modesOffset, acadIndex);
-    writeLine(") by  16  colors.");
-  }
+  writeText("Current AutoShade Resolution is: ");
+  showShadeResolution(writeChars);
+  writeLine();
   writeLine("Available resolutions are:");
   writeText("                               1: ");
   writeEntrySize(tableOffsets.modesOffset, acadIndex);

@@ -3,12 +3,11 @@
 
 #include "../console.h"
 #include "../program.h"
+#include "setting_texts.h"
 
 namespace adiinstall {
 
 namespace {
-
-const char kHexDigits[] = "0123456789ABCDEF";
 
 // The digit value of c, letters of either case; -1 when c is no hexadecimal digit.
 int hexDigitValue(char c) {
@@ -28,12 +27,6 @@ bool isUsableVector(std::uint8_t vector) {
   // the BIOS puts there (the diskette and video services it moves aside, the fixed-disk and
   // font tables, the alarm it calls); 70h-77h: the second interrupt controller's lines.
   return vector >= 0x50 && !(vector >= 0x70 && vector <= 0x77);
-}
-
-void formatHexByte(std::uint8_t value, char* text) {
-  text[0] = kHexDigits[value / 16];
-  text[1] = kHexDigits[value % 16];
-  text[2] = '\0';
 }
 
 bool parseHexByte(const char* answer, std::size_t length, std::uint8_t* value) {

@@ -7,9 +7,6 @@
 
 namespace adiinstall {
 
-// Two upper-case hexadecimal digits and a terminating zero.
-void formatHexByte(std::uint8_t value, char* text);
-
 // Lenient reading of an answer of length characters: its first hexadecimal digit and, if it
 // directly follows, the next one; everything else (a NUL too) is passed over. Returns false when
 // the answer holds no such digit.

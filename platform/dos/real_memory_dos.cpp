@@ -6,6 +6,8 @@
 
 namespace adiinstall {
 
+bool realModeMemoryPresent() { return true; }
+
 std::uint8_t readMemoryByte(std::uint16_t segment, std::uint16_t offset) {
   return platform::farRead<std::uint8_t>(segment, offset);
 }

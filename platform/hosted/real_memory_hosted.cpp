@@ -5,6 +5,7 @@
 
 namespace adiinstall {
 
+bool realModeMemoryPresent() { return false; }
 std::uint16_t readVectorSegment(std::uint8_t) { return 0; }
 std::uint16_t readMemoryWord(std::uint16_t, std::uint16_t) { return 0; }
 std::uint8_t readMemoryByte(std::uint16_t, std::uint16_t) { return 0; }

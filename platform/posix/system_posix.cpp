@@ -323,23 +323,31 @@ FileHandle lockHeldFile(int handle) {
 // block, and what it opened must be the file looked at, so that nothing put in its place
 // meanwhile is taken. A file opened for reading stays non-blocking, so that a plain file whose
 // reads would wait (/proc/kmsg) gives a read error instead; on other plain files the flag does
-// nothing. A held file is locked (lockHeldFile).
+// nothing. It takes no lock, and its reads leave its access time as it was where the kernel
+// allows that (O_NOATIME: the user's own files, and any file for root); a file of another user
+// is read as the mount's rules say. A held file is locked (lockHeldFile).
 FileHandle openPlainFile(const char* path, FileAccess access) {
   Found found;
   if (!lookUp(path, &found)) return kNoFile;
   bool writing = access != FileAccess::readOnly;
   int handle = -1;
   if (S_ISREG(found.status.st_mode) && (!writing || writableByAnyone(found.status))) {
-    int mode = writing ? O_RDWR : O_RDONLY;
+    int flags = (writing ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+    uid_t user = geteuid();
+    bool keepAccessTime = !writing && (found.status.st_uid == user || user == 0);
     handle = retried([&] {
-      return openat(found.folder, found.leaf,
-                    mode | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+      return openat(found.folder, found.leaf, keepAccessTime ? flags | O_NOATIME : flags);
     });
+    // Root without the capability to keep it (in a container, say) reads as anyone else.
+    if (handle < 0 && keepAccessTime && errno == EPERM) {
+      handle = retried([&] { return openat(found.folder, found.leaf, flags); });
+    }
   }
   closeFolder(found.folder);
   if (handle < 0) return kNoFile;
   struct stat status;
-  // F_SETFL sets every status flag it can change: 0 clears O_NONBLOCK and sets no other.
+  // F_SETFL sets every status flag it can change: 0 clears O_NONBLOCK and sets no other (a
+  // file opened for writing never has O_NOATIME).
   if (retried([&] { return fstat(handle, &status); }) != 0 ||
       status.st_dev != found.status.st_dev || status.st_ino != found.status.st_ino ||
       !S_ISREG(status.st_mode) ||

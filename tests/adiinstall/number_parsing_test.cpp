@@ -5,6 +5,7 @@
 #include <string>
 
 #include "stages/prompts.h"
+#include "stages/setting_texts.h"
 #include "stages/vector_number.h"
 
 using namespace adiinstall;

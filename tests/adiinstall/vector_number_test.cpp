@@ -3,6 +3,7 @@
 
 #include "fixtures.h"
 #include "harness/harness.h"
+#include "stages/setting_texts.h"
 #include "stages/vector_number.h"
 
 using namespace tools;

@@ -29,6 +29,7 @@ date_after=$(date +%Y-%m-%d)
 ok "bash dos/build.sh makes the zip ($(wc -c < "$zip") bytes)"
 
 expected="APPINFO/ADITOOLS.LSM
+BIN/ADIINFO.COM
 BIN/ADIINST.COM
 BIN/TGAINFO.COM
 DOC/ADITOOLS/MXDRVR.COM
@@ -123,6 +124,7 @@ same_file() {
   fi
 }
 same_file BIN/ADIINST.COM "$dos_build/ADIINST.COM"
+same_file BIN/ADIINFO.COM "$dos_build/ADIINFO.COM"
 same_file BIN/TGAINFO.COM "$dos_build/TGAINFO.COM"
 same_file DOC/ADITOOLS/SUNSET.TGA "$host_build/sample/SUNSET.TGA"
 same_file DOC/ADITOOLS/MXDRVR.COM "$host_build/sample/MXDRVR.COM"

@@ -12,8 +12,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: dos_cases prepare|check resident|transcripts|tgainfo|sample|memory|editing|video "
-               "FOLDER\n");
+               "usage: dos_cases prepare|check "
+               "resident|transcripts|tgainfo|adiinfo|sample|memory|editing|video FOLDER\n");
   return 2;
 }
 
@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     cases = transcriptSession();
   } else if (session == "tgainfo") {
     cases = tgainfoSession();
+  } else if (session == "adiinfo") {
+    cases = adiinfoSession();
   } else if (session == "sample") {
     cases = sampleSession();
   } else if (session == "memory") {

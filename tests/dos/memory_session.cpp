@@ -1,4 +1,4 @@
-// Both programs run in memory blocks too small for them (HOLE.COM leaves a hole of a chosen size
+// The programs run in memory blocks too small for them (HOLE.COM leaves a hole of a chosen size
 // below the rest of memory): each refuses with one line and errorlevel 1, changes no file, and
 // DOS's free memory reads the same afterwards; in a block just large enough each runs as usual.
 #include "dos_cases.h"
@@ -10,12 +10,23 @@ using namespace tools;
 
 namespace {
 
+enum class Program { adiinstall, tgainfo, adiinfo };
+
 struct MemoryCase {
   std::string folder;
   int holeKiB;
-  bool adiinstall;  // else TGAINFO
+  Program program;
   bool fits;
 };
+
+const char* comName(Program program) {
+  switch (program) {
+    case Program::adiinstall: return "ADIINST";
+    case Program::tgainfo: return "TGAINFO";
+    case Program::adiinfo: return "ADIINFO";
+  }
+  return "";
+}
 
 const std::string kSuccessLine = "AutoCAD ADI driver was successfully modified!";
 
@@ -32,7 +43,10 @@ SessionCase memoryCase(const MemoryCase& c) {
     Bytes image = tools::encodeTgaHeader(tools::distinctHeader(2));
     image.resize(image.size() + 40, 0x5A);
     writeFile(folderPath + "/PIC.TGA", image);
-    std::string program = c.adiinstall ? "C:\\ADIINST.COM" : "C:\\TGAINFO.COM PIC";
+    std::string program = std::string("C:\\") + comName(c.program) + ".COM" +
+                          (c.program == Program::tgainfo   ? " PIC"
+                           : c.program == Program::adiinfo ? " DRV.COM"
+                                                           : "");
     batch += "cd \\" + c.folder + "\r\nC:\\HOLE.COM " + std::to_string(c.holeKiB) + " " +
              program + " < IN.TXT > OUT.TXT\r\ncd \\\r\n";
   };
@@ -42,18 +56,21 @@ SessionCase memoryCase(const MemoryCase& c) {
     if (!c.fits) {
       result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "1");
       result.expectEqual("output", output,
-                         std::string("Not enough memory to run ") +
-                             (c.adiinstall ? "ADIINST" : "TGAINFO") + ".\r\n");
+                         std::string("Not enough memory to run ") + comName(c.program) + ".\r\n");
       result.expectBytes("DRV.COM", file, driverImage(driver));
       return;
     }
     result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "0");
-    if (c.adiinstall) {
+    if (c.program == Program::adiinstall) {
       DriverDescription edited = driver;
       edited.vectorNumber = 0x6A;
       result.expectBytes("DRV.COM", file, driverImage(edited));
       if (output.find(kSuccessLine) == std::string::npos) result.fail("no success line");
-    } else if (output.find("Header information for PIC.TGA\r\n") != 0) {
+    } else if (c.program == Program::tgainfo &&
+               output.find("Header information for PIC.TGA\r\n") != 0) {
+      result.fail("no report: " + output);
+    } else if (c.program == Program::adiinfo &&
+               output.find("DRV.COM: multi-mode driver\r\n") != 0) {
       result.fail("no report: " + output);
     }
   };
@@ -76,11 +93,15 @@ std::vector<SessionCase> memorySession() {
   };
   session.push_back(before);
   // Holes from the fault's range (ADIINST hung in 13 to 17 KiB), each below the program's need,
-  // and holes above it: TGAINFO, with the screen and the line editor, runs in 12 KiB. (A smaller
-  // hole than 7 KiB cannot even hold TGAINFO's file: DOS refuses to start it.)
+  // and holes above it: TGAINFO, with the screen and the line editor, runs in 12 KiB; ADIINFO
+  // needs 14,208 bytes and runs in 15 KiB, not in 14 (the hole also holds the environment and
+  // memory control blocks DOS makes for the program). (A smaller hole than 7 KiB cannot even
+  // hold TGAINFO's file: DOS refuses to start it.)
   const MemoryCase cases[] = {
-      {"ADI14", 14, true, false}, {"ADI16", 16, true, false}, {"ADI20", 20, true, true},
-      {"TGA8", 8, false, false},  {"TGA12", 12, false, true},
+      {"ADI14", 14, Program::adiinstall, false}, {"ADI16", 16, Program::adiinstall, false},
+      {"ADI20", 20, Program::adiinstall, true},  {"TGA8", 8, Program::tgainfo, false},
+      {"TGA12", 12, Program::tgainfo, true},     {"INFO13", 13, Program::adiinfo, false},
+      {"INFO15", 15, Program::adiinfo, true},
   };
   for (const MemoryCase& c : cases) session.push_back(memoryCase(c));
   SessionCase after;

@@ -1,7 +1,10 @@
 // The walkthrough of the DOS distribution, from the unpacked zip, as a user would run it: the
-// sample driver (the one the build writes, build/sample/MXDRVR.COM) goes resident, a second run reports the copy in memory with its settings and installs
-// nothing, the installer edits the file and the resident copy, and a third run shows the edit,
-// as does a fourth from the unedited file, since what it shows is read from memory.
+// sample driver (the one the build writes, build/sample/MXDRVR.COM) goes resident, a second run
+// reports the copy in memory with its settings and installs nothing, the installer edits the
+// file and the resident copy, and a third run shows the edit, as does a fourth from the unedited
+// file, since what it shows is read from memory. ADIINFO checks the resident copy on the way:
+// none before the driver is loaded, the file's settings after loading and after the edit, and
+// the settings edited where the unedited file is put back.
 #include "dos_cases.h"
 
 namespace doscases {
@@ -63,9 +66,13 @@ SessionCase sampleCase() {
     if (!sample.empty()) writeFile(folderPath + "/MXDRVR.ORG", sample);
     writeText(folderPath + "/IN.TXT", dosLines(editAnswers()));
     batch += "cd \\DOC\\ADITOOLS\r\n"
+             "C:\\TESTRUN.COM C:\\BIN\\ADIINFO.COM > INFO0.TXT\r\n"
+             "ren EXIT.TXT EXITI0.TXT\r\n"
              "MEM > MEM0.TXT\r\n"
              "C:\\TESTRUN.COM MXDRVR.COM > FIRST.TXT\r\n"
              "ren EXIT.TXT EXIT1.TXT\r\n"
+             "C:\\TESTRUN.COM C:\\BIN\\ADIINFO.COM > INFO1.TXT\r\n"
+             "ren EXIT.TXT EXITI1.TXT\r\n"
              "MEM > MEM1.TXT\r\n"
              "C:\\TESTRUN.COM MXDRVR.COM > AGAIN.TXT\r\n"
              "ren EXIT.TXT EXIT2.TXT\r\n"
@@ -74,9 +81,13 @@ SessionCase sampleCase() {
              "ren EXIT.TXT EXIT3.TXT\r\n"
              "C:\\TESTRUN.COM MXDRVR.COM > EDITED.TXT\r\n"
              "ren EXIT.TXT EXIT4.TXT\r\n"
+             "C:\\TESTRUN.COM C:\\BIN\\ADIINFO.COM > INFO2.TXT\r\n"
+             "ren EXIT.TXT EXITI2.TXT\r\n"
              "MEM > MEM4.TXT\r\n"
              "ren MXDRVR.COM EDITED.COM\r\n"
              "copy MXDRVR.ORG MXDRVR.COM > NUL\r\n"
+             "C:\\TESTRUN.COM C:\\BIN\\ADIINFO.COM > INFO3.TXT\r\n"
+             "ren EXIT.TXT EXITI3.TXT\r\n"
              "C:\\TESTRUN.COM MXDRVR.COM > ORIGINAL.TXT\r\n"
              "ren EXIT.TXT EXIT5.TXT\r\n"
              "C:\\DUMPRES.COM 60 > RES60.BIN\r\n"
@@ -120,6 +131,26 @@ SessionCase sampleCase() {
     result.expectEqual("third run: output", file("EDITED.TXT"), edits);
     result.expectEqual("run of the unedited file: exit code", file("EXIT5.TXT"), "1");
     result.expectEqual("run of the unedited file: output", file("ORIGINAL.TXT"), edits);
+
+    // ADIINFO's last line on the way: not loaded, loaded, edited together, the original put back.
+    const char* residentLines[] = {
+        "none", "same settings as the file", "same settings as the file",
+        "differs in AutoCAD Resolution, AutoShade Resolution, Status Lines, Graphics Area "
+        "Background"};
+    for (int i = 0; i < 4; ++i) {
+      std::string run = "ADIINFO " + std::to_string(i) + ": ";
+      std::string info = file("INFO" + std::to_string(i) + ".TXT");
+      result.expectEqual(run + "exit code", file("EXITI" + std::to_string(i) + ".TXT"), "0");
+      if (info.rfind("MXDRVR.COM: multi-mode driver\r\n", 0) != 0) result.fail(run + info);
+      std::string last = std::string("Resident copy on interrupt 60h: ") + residentLines[i] + "\r\n";
+      if (info.size() < last.size() || info.compare(info.size() - last.size(), last.size(), last) != 0) {
+        result.fail(run + "does not end in " + last);
+      }
+      bool edited = i == 2;
+      if (info.find(edited ? "Status Lines:   6\r\n" : "Status Lines:   3\r\n") == std::string::npos) {
+        result.fail(run + "shows no status lines of the file read");
+      }
+    }
 
     // The resident copy holds the edited file's settings; its active colour table, which only
     // the resident update writes, now equals the edited one (AutoCAD mode 2 has 16 colours).

@@ -1,9 +1,10 @@
 // The fake platform that the programs' cores are tested on, in process. For adiinstall: a
 // scripted console that records text with its colour, an in-memory held file with injected
 // faults, and a simulated 1 MiB real-mode memory with an interrupt vector table (namespace
-// harness). For tgainfo: standard input from a text, standard output into a text, image files
-// held in memory, chosen name limits, and a log of every file operation in the order the core
-// made them (namespace fake).
+// harness). For tgainfo and adiinfo: the arguments, standard input from a text, standard output
+// into a text, files held in memory and opened for reading only, chosen name limits, and a log
+// of every file operation and output write in the order the core made them (namespace fake);
+// adiinfo finds resident drivers in the simulated memory.
 #pragma once
 
 #include <cstdint>
@@ -106,7 +107,7 @@ struct Platform {
   bool failReads = false;           // every read reports an error
   bool failWrites = false;          // every write of output reports a failure
   // "input" (one character asked for), "open NAME", "open NAME failed", "read N got M",
-  // "read N failed", "close", "write TEXT".
+  // "read N failed", "close", "write TEXT", "flush" (the output gathered is written out).
   std::vector<std::string> log;
 };
 

@@ -78,6 +78,8 @@ namespace adiinstall {
 
 using namespace harness;
 
+bool realModeMemoryPresent() { return true; }
+
 std::uint16_t readVectorSegment(std::uint8_t vectorNumber) {
   std::uint32_t entry = 4u * vectorNumber;
   return static_cast<std::uint16_t>(memory[entry + 2] | memory[entry + 3] << 8);

@@ -1,5 +1,7 @@
-// Standard streams, image files and name rules of the fake platform, for tgainfo's core.
+// Standard streams, files opened for reading, arguments and name rules of the fake platform, for
+// tgainfo's and adiinfo's cores.
 #include "fake_platform.h"
+#include "system.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -43,12 +45,28 @@ bool writeOutput(const char* text, std::size_t length) {
   return !platform.failWrites;
 }
 
-bool outputComplete() { return !fake::outputLost; }
+bool outputComplete() {
+  platform.log.push_back("flush");
+  return !fake::outputLost;
+}
 
 int readInput() {
   platform.log.push_back("input");
   if (platform.inputPosition == platform.input.size()) return kEndOfInput;
   return static_cast<unsigned char>(platform.input[platform.inputPosition++]);
+}
+
+const char* argument(int argc, char** argv, int index) {
+  return index >= 0 && index + 1 < argc ? argv[index + 1] : nullptr;
+}
+
+// Names are matched as DOS matches them, and only reading is offered.
+FileHandle openExistingFile(const char* name, FileAccess access) {
+  if (access != FileAccess::readOnly) {
+    platform.log.push_back("open " + std::string(name) + " for writing refused");
+    return kNoFile;
+  }
+  return openFileForReading(name);
 }
 
 FileHandle openFileForReading(const char* name) {

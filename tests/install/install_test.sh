@@ -23,13 +23,15 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for path in bin/adiinstall bin/tgainfo share/man/man1/adiinstall.1.gz share/man/man1/tgainfo.1.gz \
+for path in bin/adiinstall bin/adiinfo bin/tgainfo share/man/man1/adiinstall.1.gz \
+            share/man/man1/adiinfo.1.gz share/man/man1/tgainfo.1.gz \
             share/doc/vga-driver-tools/README.md share/doc/vga-driver-tools/copyright \
             share/doc/vga-driver-tools/changelog.gz share/doc/vga-driver-tools/examples/MXDRVR.COM \
             share/doc/vga-driver-tools/examples/SUNSET.TGA; do
   [[ -f $prefix/$path ]] || fail "$path was not installed"
 done
-[[ -x $prefix/bin/adiinstall && -x $prefix/bin/tgainfo ]] || fail "the programs are not executable"
+[[ -x $prefix/bin/adiinstall && -x $prefix/bin/adiinfo && -x $prefix/bin/tgainfo ]] ||
+  fail "the programs are not executable"
 
 # The installed programs on copies of the samples.
 work=$prefix/work
@@ -44,6 +46,9 @@ output=$(cd "$work" && printf '\n%.0s' {1..28} | "$prefix/bin/adiinstall") || fa
 [[ $output == *"AutoCAD ADI driver was successfully modified!"* ]] ||
   fail "installed adiinstall printed: $output"
 [[ $(cksum < "$work/MXDRVR.COM") == "$before" ]] || fail "keeping every value changed the driver"
+report=$(cd "$work" && "$prefix/bin/adiinfo") || fail "installed adiinfo failed"
+[[ $report == "MXDRVR.COM: multi-mode driver"*"Status Lines:   3"* ]] ||
+  fail "installed adiinfo reported: $report"
 
 # The man page's loop over a folder's images, as written, where no name is upper-case.
 loop=$(zcat "$prefix/share/man/man1/tgainfo.1.gz" | sed -n '/^for image/,/^done/p')

@@ -21,7 +21,8 @@ lint=$(TMPDIR=$out lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running
 if grep -q '^E:' <<<"$lint"; then fail "lintian reports errors"; fi
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-for path in /usr/bin/adiinstall /usr/bin/tgainfo /usr/share/man/man1/adiinstall.1.gz \
+for path in /usr/bin/adiinstall /usr/bin/adiinfo /usr/bin/tgainfo \
+            /usr/share/man/man1/adiinstall.1.gz /usr/share/man/man1/adiinfo.1.gz \
             /usr/share/man/man1/tgainfo.1.gz /usr/share/doc/vga-driver-tools/copyright \
             /usr/share/doc/vga-driver-tools/changelog.gz /usr/share/doc/vga-driver-tools/README.md \
             /usr/share/doc/vga-driver-tools/examples/MXDRVR.COM \
@@ -29,7 +30,7 @@ for path in /usr/bin/adiinstall /usr/bin/tgainfo /usr/share/man/man1/adiinstall.
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if [[ -f $build/dos/ADIINST.COM ]]; then
-  for path in ADIINST.COM TGAINFO.COM ADITOOLS.ZIP; do
+  for path in ADIINST.COM ADIINFO.COM TGAINFO.COM ADITOOLS.ZIP; do
     grep -qx "/usr/share/vga-driver-tools/dos/$path" <<<"$contents" || fail "the package lacks $path"
   done
 fi
@@ -54,6 +55,8 @@ report=$(cd "$out" && "$out/root/usr/bin/tgainfo" SUNSET.TGA) || fail "packaged 
 cp "$build/sample/MXDRVR.COM" "$out/"
 (cd "$out" && printf '\n%.0s' {1..28} | "$out/root/usr/bin/adiinstall" >/dev/null) ||
   fail "packaged adiinstall failed"
+report=$(cd "$out" && "$out/root/usr/bin/adiinfo" mxdrvr) || fail "packaged adiinfo failed"
+[[ $report == "mxdrvr.com: multi-mode driver"* ]] || fail "packaged adiinfo reported: $report"
 
 if ((failures > 0)); then exit 1; fi
 echo "package: $(basename "$deb") lints without errors, holds its files and runs"

@@ -151,11 +151,13 @@ const std::string kDistinctReport = std::string("Header information for IMAGE.TG
 
 std::vector<std::uint8_t> distinctHeaderBytes() { return encodeTgaHeader(distinctHeader(10)); }
 
-// The file operations of a run, the writes left out.
+// The file operations of a run, the writes of output left out.
 std::vector<std::string> fileOperations() {
   std::vector<std::string> operations;
   for (const std::string& entry : fake::platform.log) {
-    if (entry.rfind("write ", 0) != 0 && entry != "input") operations.push_back(entry);
+    if (entry.rfind("write ", 0) != 0 && entry != "input" && entry != "flush") {
+      operations.push_back(entry);
+    }
   }
   return operations;
 }

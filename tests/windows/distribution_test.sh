@@ -30,6 +30,7 @@ ok "bash windows/build.sh makes the zip ($(wc -c < "$zip") bytes)"
 expected="MXDRVR.COM
 README.TXT
 SUNSET.TGA
+adiinfo.exe
 adiinstall.exe
 tgainfo.exe"
 listing=$(cmake -E tar tf "$zip" | sort)
@@ -49,7 +50,8 @@ fi
 widest=$(tr -d '\r' < "$readme" | awk '{ if (length($0) > n) n = length($0) } END { print n + 0 }')
 if ((widest <= 79)); then ok "README.TXT is at most 79 columns ($widest)"; else not_ok "README.TXT has a line of $widest columns"; fi
 
-for file in adiinstall.exe:"$out/adiinstall.exe" tgainfo.exe:"$out/tgainfo.exe" \
+for file in adiinstall.exe:"$out/adiinstall.exe" adiinfo.exe:"$out/adiinfo.exe" \
+            tgainfo.exe:"$out/tgainfo.exe" \
             MXDRVR.COM:"$host_build/sample/MXDRVR.COM" SUNSET.TGA:"$host_build/sample/SUNSET.TGA"; do
   name=${file%%:*}
   if cmp -s "$work/$name" "${file#*:}"; then ok "$name is the build's"; else not_ok "$name differs from the build's"; fi
@@ -57,7 +59,7 @@ done
 
 # KERNEL32 and msvcrt alone, which every Windows has and every process loads; any other DLL
 # would have to ship beside the programs or costs its loading at every start.
-for program in adiinstall.exe tgainfo.exe; do
+for program in adiinstall.exe adiinfo.exe tgainfo.exe; do
   imports=$(x86_64-w64-mingw32-objdump -p "$work/$program" | sed -n 's/^\tDLL Name: //p' | tr 'a-z' 'A-Z' | sort -u)
   foreign=$(echo "$imports" | grep -v -x -E 'KERNEL32.DLL|MSVCRT.DLL' || true)
   if [[ -n "$imports" && -z "$foreign" ]]; then

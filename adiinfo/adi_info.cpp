@@ -1,0 +1,86 @@
+// adiinfo: reports the settings of display driver files without changing them. Each name is
+// looked up as the installer looks up a typed name, the file is opened for reading only, its
+// first 4096 bytes are read once, and the report is written out in one piece. A name that finds
+// no driver gets a message of its own and the others are still reported.
+#include "adi_info.h"
+
+#include "image/driver_image.h"
+#include "image/driver_lookup.h"
+#include "resident/real_memory.h"
+#include "settings_report.h"
+#include "system.h"
+
+namespace adiinfo {
+
+using namespace adiinstall;
+using platform::FileHandle;
+
+namespace {
+
+const char kDefaultDriverName[] = "MXDRVR.COM";
+
+// The name a driver file was found under: the name given, or it with ".com" appended.
+char foundName[kDriverNameLength + 1];
+
+std::size_t textLength(const char* text) {
+  std::size_t length = 0;
+  while (text[length] != '\0') ++length;
+  return length;
+}
+
+FileHandle openForReading(const char* name) {
+  return platform::openExistingFile(name, platform::FileAccess::readOnly);
+}
+
+bool refuse(const char* name, const char* reason) {
+  writeReport(name);
+  writeReport(reason);
+  return false;
+}
+
+// Reports the driver that name leads to; false when only a message could be given.
+bool reportDriver(const char* name) {
+  if (textLength(name) > kOpenNameLength) {
+    return refuse(name, ": the name is longer than 79 characters\n");
+  }
+  joinName(foundName, name, "");
+  FileHandle file = findDriverFile(foundName, openForReading);
+  if (file < 0) return refuse(name, ": does not exist\n");
+
+  // Bytes that a short file does not supply read as 0, as in the installer.
+  for (std::uint8_t& byte : driverImage.bytes) byte = 0;
+  std::int32_t count = platform::readFile(file, driverImage.bytes, kImageSize);
+  platform::closeFile(file);
+  if (count < 0) return refuse(foundName, ": cannot be read\n");
+  driverImage.bytesRead = static_cast<std::uint16_t>(count);
+  layoutTag = readImageWord(kLayoutTagOffset);
+  if (layoutTag != kMultiModeTag && layoutTag != kSingleModeTag) {
+    return refuse(foundName, ": not a driver of either layout (multi-mode or single-mode)\n");
+  }
+  if (!locateTableOffsets()) {
+    return refuse(foundName, ": its tables lie beyond the end of the file\n");
+  }
+
+  writeSettings(foundName);
+  if (realModeMemoryPresent()) writeResidentLine();
+  return true;
+}
+
+}  // namespace
+
+int reportDrivers(int argc, char** argv) {
+  bool allReported = true;
+  const char* name = platform::argument(argc, argv, 0);
+  if (name == nullptr) name = kDefaultDriverName;
+  for (int index = 1; name != nullptr; ++index) {
+    // An empty name stands for the default, as Enter alone does at the installer's prompt.
+    allReported = reportDriver(name[0] == '\0' ? kDefaultDriverName : name) && allReported;
+    // Each report goes out as one write, and a report that could not be written is a failure.
+    allReported = platform::outputComplete() && allReported;
+    name = platform::argument(argc, argv, index);
+    if (name != nullptr) writeReport("\n");
+  }
+  return allReported ? kExitSuccess : kExitFailure;
+}
+
+}  // namespace adiinfo

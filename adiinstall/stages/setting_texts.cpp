@@ -1,0 +1,173 @@
+// The settings as the dialogue shows them, as text, and the byte prompts of the configuration and
+// screen colour stages.
+#include "setting_texts.h"
+
+#include "../image/driver_image.h"
+
+namespace adiinstall {
+
+void showText(TextSink sink, const char* text) {
+  std::size_t length = 0;
+  while (text[length] != '\0') ++length;
+  sink(text, length);
+}
+
+void showNumber(TextSink sink, std::int32_t value, int width) {
+  char field[24];
+  char* end = field + sizeof field;
+  char* start = end;
+  std::uint32_t magnitude = value < 0 ? 0u - static_cast<std::uint32_t>(value)
+                                      : static_cast<std::uint32_t>(value);
+  do {
+    *--start = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  } while (magnitude != 0);
+  if (value < 0) *--start = '-';
+  // The dialogue's fields are at most 4 columns wide; the padding is bounded all the same.
+  while (end - start < width && start != field) *--start = ' ';
+  sink(start, static_cast<std::size_t>(end - start));
+}
+
+const char kHexDigits[17] = "0123456789ABCDEF";
+
+void formatHexByte(std::uint8_t value, char* text) {
+  text[0] = kHexDigits[value / 16];
+  text[1] = kHexDigits[value % 16];
+  text[2] = '\0';
+}
+
+void showResolution(TextSink sink, std::int16_t width, int widthColumns, std::int16_t height) {
+  showNumber(sink, width, widthColumns);
+  showText(sink, " x ");
+  showNumber(sink, height, 3);
+}
+
+void showModeText(TextSink sink, std::uint16_t entryOffset) {
+  std::int16_t width = readModeField(entryOffset, kModeWidthField);
+  std::int16_t height = readModeField(entryOffset, kModeHeightField);
+  std::int16_t colors = readModeField(entryOffset, kModeColorsField);
+  showResolution(sink, width, 4, height);
+  showText(sink, " by ");
+  showNumber(sink, colors, 3);
+  showText(sink, " colors");
+  // Modes that need more than 256K of display memory.
+  bool needs512K = (width == 1024 && colors == 16) ||
+                   ((height == 480 || height == 540 || height == 600) && colors == 256);
+  if (needs512K) showText(sink, " (Requires 512K display RAM)");
+}
+
+namespace {
+
+std::uint8_t paramsByte(std::uint16_t field) {
+  return readImageByte(static_cast<std::uint16_t>(tableOffsets.paramsOffset + field));
+}
+
+void showEntrySize(TextSink sink, std::uint16_t entry) {
+  showResolution(sink, readModeField(entry, kModeWidthField), 3,
+                 readModeField(entry, kModeHeightField));
+}
+
+}  // namespace
+
+void showRecordResolution(TextSink sink) { showEntrySize(sink, tableOffsets.modesOffset); }
+
+void showAcadResolution(TextSink sink) {
+  if (layoutTag == kMultiModeTag) {
+    showModeText(sink, modeEntryOffset(tableOffsets.modesOffset, paramsByte(kAcadModeIndexField)));
+  } else {
+    showRecordResolution(sink);
+  }
+}
+
+void showShadeResolution(TextSink sink) {
+  // Only the exact value 1 selects the AutoShade table's own mode, with 256 colours; otherwise
+  // AutoShade uses the AutoCAD mode with 16.
+  bool own256 = paramsByte(kShadeMode256Field) == 1;
+  showText(sink, "(");
+  showEntrySize(sink, own256 ? modeEntryOffset(tableOffsets.shadeModesOffset,
+                                                paramsByte(kShadeModeIndexField))
+                             : modeEntryOffset(tableOffsets.modesOffset,
+                                               paramsByte(kAcadModeIndexField)));
+  showText(sink, own256 ? ") by  256 colors." : ") by  16  colors.");
+}
+
+namespace {
+
+const BytePrompt kConfigurationPrompts[] = {
+    {"Enter desired number of Status Lines          ", 0},
+    {"Enter desired number of Screen Menu Characters", 1},
+    {"Enter desired number of Command Prompt Lines  ", 2},
+};
+
+// Entries 4 and 5 of the multi-mode table are not asked for.
+const BytePrompt kMultiModeColorPrompts[] = {
+    {"      Enter Graphics Area Background   ", 6},
+    {"      Enter Border Color               ", 9},
+    {"      Enter Cursor Color               ", 1},
+    {"      Enter Grid Dot Color             ", 2},
+    {"      Enter XOR (dragging) Color       ", 3},
+    {"      Enter Screen Menu Highlight Color", 0},
+    {"      Enter Text Background Color      ", 7},
+    {"      Enter Text Foreground Color      ", 8},
+    {"      Enter Alert Box Background       ", 10},
+    {"      Enter Alert Box Foreground       ", 11},
+    {"      Enter Alert Box Border           ", 12},
+    {"      Enter Menu Bar Background        ", 13},
+    {"      Enter Menu Bar Foreground        ", 14},
+    {"      Enter Menu Bar Border            ", 15},
+    {"      Enter Pop-Up Menu Background     ", 16},
+    {"      Enter Pop-Up Menu Foreground     ", 17},
+    {"      Enter Pop-Up Menu Border         ", 18},
+    {"      Enter Dialog Box Background      ", 19},
+    {"      Enter Dialog Box Foreground      ", 20},
+    {"      Enter Dialog Box Border          ", 21},
+    {"      Enter Dialog Line Drawing Color  ", 22},
+};
+
+const BytePrompt kSingleModeColorPrompts[] = {
+    {"      Enter Border Color               ", 3},
+    {"      Enter Cursor Color               ", 1},
+    {"      Enter Grid Dot Color             ", 2},
+    {"      Enter XOR (dragging) Color       ", 4},
+    {"      Enter Screen Menu Highlight Color", 0},
+    {"      Enter Mode Line Color            ", 5},
+    {"      Enter Coordinate Line Color      ", 6},
+    {"      Enter Screen Menu Text Color     ", 7},
+    {"      Enter Command Prompt Text Color  ", 8},
+};
+
+constexpr std::uint8_t kFlaggedEntries[] = {2, 0};
+
+template <std::size_t count>
+constexpr BytePrompts promptsOf(const BytePrompt (&prompts)[count]) {
+  return BytePrompts{prompts, count};
+}
+
+}  // namespace
+
+BytePrompts configurationPrompts() { return promptsOf(kConfigurationPrompts); }
+
+BytePrompts screenColorPrompts() {
+  return layoutTag == kMultiModeTag ? promptsOf(kMultiModeColorPrompts)
+                                    : promptsOf(kSingleModeColorPrompts);
+}
+
+bool holdsColorFlag(std::uint8_t entry) {
+  if (layoutTag == kMultiModeTag) return false;
+  for (std::uint8_t flagged : kFlaggedEntries) {
+    if (flagged == entry) return true;
+  }
+  return false;
+}
+
+std::uint8_t colorWhileAsked(std::uint8_t entry, std::uint8_t stored) {
+  return holdsColorFlag(entry) ? static_cast<std::uint8_t>(stored & ~kColorFlag) : stored;
+}
+
+void showPromptDefault(TextSink sink, std::uint8_t stored) {
+  // In a four-colour mode the driver uses only the two low bits of each value, so the default
+  // is shown as the driver will see it.
+  showNumber(sink, acadModeHasFourColors() ? stored % kFourColors : stored, 3);
+}
+
+}  // namespace adiinstall

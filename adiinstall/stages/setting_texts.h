@@ -1,0 +1,75 @@
+// What the dialogue shows of the driver's settings, as text: the right-aligned number field, the
+// vector's two hexadecimal digits, the mode texts of the resolution stages, and the byte prompts
+// with what each one shows between its brackets. The stages write these texts to the console;
+// adiinfo reports the same texts, so that the two cannot show a setting differently.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace adiinstall {
+
+// Where a text goes: the installer's console, or adiinfo's report. Each text is handed over in
+// pieces, as it is made.
+using TextSink = void (*)(const char* text, std::size_t length);
+
+void showText(TextSink sink, const char* text);
+
+// value as decimal, right-aligned in a field of width columns; never cut.
+void showNumber(TextSink sink, std::int32_t value, int width);
+
+// The hexadecimal digits: the character at index d stands for the digit value d. The vector is
+// shown in them and typed in them.
+extern const char kHexDigits[17];
+
+// Two upper-case hexadecimal digits and a terminating zero.
+void formatHexByte(std::uint8_t value, char* text);
+
+// "width x height", the width right-aligned in widthColumns and the height in 3.
+void showResolution(TextSink sink, std::int16_t width, int widthColumns, std::int16_t height);
+
+// "width x height by colors colors" of the mode entry at entryOffset, with the display memory
+// note where it applies.
+void showModeText(TextSink sink, std::uint16_t entryOffset);
+
+// The width and height of a single-mode driver's mode record, as its resolution menu shows them.
+void showRecordResolution(TextSink sink);
+
+// The AutoCAD mode as the resolution stage's current line shows it: the mode text of the entry
+// that acadModeIndex selects (multi-mode), or the mode record's width and height.
+void showAcadResolution(TextSink sink);
+
+// The AutoShade setting as the AutoShade stage's current line shows it after "is: ".
+void showShadeResolution(TextSink sink);
+
+// A byte prompt: its text and the entry of its table (the ConfigBlock or the colour table) that
+// it edits.
+struct BytePrompt {
+  const char* text;
+  std::uint8_t entry;
+};
+
+struct BytePrompts {
+  const BytePrompt* prompts;
+  std::size_t count;
+};
+
+// The prompts in the order the dialogue asks them: the three configuration numbers, and the
+// screen colours of the driver's layout (21 multi-mode, 9 single-mode).
+BytePrompts configurationPrompts();
+BytePrompts screenColorPrompts();
+
+// A single-mode driver keeps a flag in bit 7 of its grid dot and screen menu highlight colours:
+// the user edits the colour alone and the flag is always set afterwards. holdsColorFlag tells
+// whether the colour table entry of the driver's layout is such a colour.
+constexpr std::uint8_t kColorFlag = 0x80;
+bool holdsColorFlag(std::uint8_t entry);
+
+// The byte a colour entry holds while its prompt is asked: without the flag where it has one.
+std::uint8_t colorWhileAsked(std::uint8_t entry, std::uint8_t stored);
+
+// What a byte prompt shows between its brackets for the byte it edits: the byte right-aligned in
+// 3 places, modulo 4 in a four-colour mode.
+void showPromptDefault(TextSink sink, std::uint8_t stored);
+
+}  // namespace adiinstall
