@@ -11,9 +11,6 @@ kMultiModeTag   equ     4031h
 kTagAt          equ     104h            ; the header words, at their offsets when loaded
 kParamsPtrAt    equ     106h
 kConfigPtrAt    equ     10Ah
-kColorsPtrAt    equ     10Ch
-kColorTableSize equ     23              ; the edited table follows the active one
-kColorsPerLine  equ     12
 
 start:
         cld
@@ -76,34 +73,15 @@ alreadyResident:
         add     bl, [si + 4]            ; the byte's place in the region
         adc     bh, 0
         mov     al, [es:bx]
+        add     al, [si + 5]            ; a mode index shown as the menu numbers it
         call    printByte
         mov     dx, lineEnd
         call    printText
-        add     si, 5
+        add     si, 6
         cmp     si, settingsEnd
         jb      .setting
 
-        mov     si, [es:kColorsPtrAt]
-        add     si, kColorTableSize
-        xor     cx, cx                  ; colours printed so far
-        mov     dx, colorsText
-.colorLine:
-        call    printText
-.color:
-        mov     al, [es:si]
-        call    printByte
-        inc     si
-        inc     cx
-        cmp     cx, kColorTableSize
-        je      .colorsDone
-        cmp     cx, kColorsPerLine
-        jne     .color
-        mov     dx, lineEnd
-        call    printText
-        mov     dx, colorsMoreText
-        jmp     .colorLine
-.colorsDone:
-        mov     dx, lineEnd
+        mov     dx, colorsText          ; the colours: ADIINFO names them
         call    printText
         mov     ax, 4C01h
         int     21h
@@ -169,27 +147,28 @@ residentText    db      "AutoCAD ADI driver already resident on interrupt $"
 residentEnd     db      ", not installed again.", 13, 10
                 db      "Settings held in memory:", 13, 10, "$"
 vectorText      db      "   Interrupt vector no       $"
-colorsText      db      "   Colors$"
-colorsMoreText  db      "         $"
+colorsText      db      "   Colors: ADIINFO names each one and whether the file's differ.", 13, 10, "$"
 lineEnd         db      13, 10, "$"
 
-; Each setting: its label, the header word that locates its region, its place in the region.
+; Each setting: its label, the header word that locates its region, its place in the region, and
+; what is added to the byte to show it (the AutoCAD mode's index counts from 0, the number the
+; installer's menu gives it from 1).
 settings:
         dw      acadText, kParamsPtrAt
-        db      3
+        db      3, 1
         dw      shadeText, kParamsPtrAt
-        db      4
+        db      4, 0
         dw      shade256Text, kParamsPtrAt
-        db      5
+        db      5, 0
         dw      statusText, kConfigPtrAt
-        db      0
+        db      0, 0
         dw      menuText, kConfigPtrAt
-        db      1
+        db      1, 0
         dw      promptText, kConfigPtrAt
-        db      2
+        db      2, 0
 settingsEnd:
 
-acadText        db      "   AutoCAD mode index       $"
+acadText        db      "   AutoCAD mode (menu)      $"
 shadeText       db      "   AutoShade mode index     $"
 shade256Text    db      "   AutoShade 256 colors     $"
 statusText      db      "   Status Lines             $"

@@ -39,19 +39,18 @@ DriverDescription editedSample() {
 }
 
 std::string heldSettings(const std::string& acad, const std::string& shade256,
-                         const std::string& statusLines, const std::string& seventhColor) {
+                         const std::string& statusLines) {
   return dosLines({
       "AutoCAD ADI driver already resident on interrupt 60h, not installed again.",
       "Settings held in memory:",
       "   Interrupt vector no       60h",
-      "   AutoCAD mode index          " + acad,
+      "   AutoCAD mode (menu)         " + acad,
       "   AutoShade mode index        0",
       "   AutoShade 256 colors        " + shade256,
       "   Status Lines                " + statusLines,
       "   Screen Menu Characters      8",
       "   Command Prompt Lines        4",
-      "   Colors  15   7  10  14   1   2" + seventhColor + "   0   7   8   4  15",
-      "           12   1  15   9   3   0  11   6   0  13   5",
+      "   Colors: ADIINFO names each one and whether the file's differ.",
   });
 }
 
@@ -102,7 +101,7 @@ SessionCase sampleCase() {
                        dosLines({"AutoCAD ADI driver installed, resident on interrupt 60h."}));
 
     result.expectEqual("second run: exit code", file("EXIT2.TXT"), "1");
-    result.expectEqual("second run: output", file("AGAIN.TXT"), heldSettings("2", "0", "3", "   0"));
+    result.expectEqual("second run: output", file("AGAIN.TXT"), heldSettings("3", "0", "3"));
 
     std::string before = freeMemoryLine(file("MEM0.TXT"));
     std::string installed = freeMemoryLine(file("MEM1.TXT"));
@@ -127,7 +126,7 @@ SessionCase sampleCase() {
                        buildDriver(edited));
 
     result.expectEqual("third run: exit code", file("EXIT4.TXT"), "1");
-    std::string edits = heldSettings("1", "1", "6", "  12");
+    std::string edits = heldSettings("2", "1", "6");
     result.expectEqual("third run: output", file("EDITED.TXT"), edits);
     result.expectEqual("run of the unedited file: exit code", file("EXIT5.TXT"), "1");
     result.expectEqual("run of the unedited file: output", file("ORIGINAL.TXT"), edits);
