@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows console programs adiinstall.exe, adiinfo.exe and tgainfo.exe with MinGW-w64
 # (the one CMake project configured with the Windows toolchain file), and beside them the zip
-# aditools-win64.zip with the three, README.TXT (CR LF) and the two samples:
+# aditools-win64.zip with the three, README.TXT (CR LF) and the three samples:
 #   bash windows/build.sh [BUILD_DIR [HOST_BUILD_DIR]]   (default build-windows)
 # The samples come from the host build given, or else from a small host tree of their own.
 set -eu
@@ -16,8 +16,8 @@ rm -rf "$stage"
 mkdir -p "$stage"
 sed 's/\r$//; s/$/\r/' "$root/windows/README.TXT" > "$stage/README.TXT"
 cp "$out/adiinstall.exe" "$out/adiinfo.exe" "$out/tgainfo.exe" "$samples/MXDRVR.COM" \
-  "$samples/SUNSET.TGA" "$stage/"
-files=(adiinstall.exe adiinfo.exe tgainfo.exe README.TXT MXDRVR.COM SUNSET.TGA)
+  "$samples/SINGLE.COM" "$samples/SUNSET.TGA" "$stage/"
+files=(adiinstall.exe adiinfo.exe tgainfo.exe README.TXT MXDRVR.COM SINGLE.COM SUNSET.TGA)
 # A given SOURCE_DATE_EPOCH dates every entry, so that a package build can be repeated exactly.
 mtime=()
 [ -z "${SOURCE_DATE_EPOCH:-}" ] || mtime=("--mtime=@$SOURCE_DATE_EPOCH")

@@ -34,6 +34,7 @@ BIN/ADIINST.COM
 BIN/TGAINFO.COM
 DOC/ADITOOLS/MXDRVR.COM
 DOC/ADITOOLS/README.TXT
+DOC/ADITOOLS/SINGLE.COM
 DOC/ADITOOLS/SUNSET.TGA"
 listing=$(cmake -E tar tf "$zip" | sort)
 if [[ "$listing" == "$expected" ]]; then
@@ -128,12 +129,13 @@ same_file BIN/ADIINFO.COM "$dos_build/ADIINFO.COM"
 same_file BIN/TGAINFO.COM "$dos_build/TGAINFO.COM"
 same_file DOC/ADITOOLS/SUNSET.TGA "$host_build/sample/SUNSET.TGA"
 same_file DOC/ADITOOLS/MXDRVR.COM "$host_build/sample/MXDRVR.COM"
+same_file DOC/ADITOOLS/SINGLE.COM "$host_build/sample/SINGLE.COM"
 # A host build given to dos/build.sh as its second argument supplies the samples (here a folder
 # whose samples carry a marker byte), and a fixed SOURCE_DATE_EPOCH the entered date. The folder
 # then gets the build's zip again.
 given=$work/given-host
 mkdir -p "$given/sample" "$work/given-unpacked"
-for sample in SUNSET.TGA MXDRVR.COM; do
+for sample in SUNSET.TGA MXDRVR.COM SINGLE.COM; do
   { cat "$host_build/sample/$sample"; printf X; } > "$given/sample/$sample"
 done
 if SOURCE_DATE_EPOCH=86400 bash "$repo/dos/build.sh" "$dos_build" "$given" \

@@ -27,6 +27,7 @@ for path in bin/adiinstall bin/adiinfo bin/tgainfo share/man/man1/adiinstall.1.g
             share/man/man1/adiinfo.1.gz share/man/man1/tgainfo.1.gz \
             share/doc/vga-driver-tools/README.md share/doc/vga-driver-tools/copyright \
             share/doc/vga-driver-tools/changelog.gz share/doc/vga-driver-tools/examples/MXDRVR.COM \
+            share/doc/vga-driver-tools/examples/SINGLE.COM \
             share/doc/vga-driver-tools/examples/SUNSET.TGA; do
   [[ -f $prefix/$path ]] || fail "$path was not installed"
 done

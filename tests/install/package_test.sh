@@ -26,6 +26,7 @@ for path in /usr/bin/adiinstall /usr/bin/adiinfo /usr/bin/tgainfo \
             /usr/share/man/man1/tgainfo.1.gz /usr/share/doc/vga-driver-tools/copyright \
             /usr/share/doc/vga-driver-tools/changelog.gz /usr/share/doc/vga-driver-tools/README.md \
             /usr/share/doc/vga-driver-tools/examples/MXDRVR.COM \
+            /usr/share/doc/vga-driver-tools/examples/SINGLE.COM \
             /usr/share/doc/vga-driver-tools/examples/SUNSET.TGA; do
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done

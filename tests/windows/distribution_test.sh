@@ -29,6 +29,7 @@ ok "bash windows/build.sh makes the zip ($(wc -c < "$zip") bytes)"
 
 expected="MXDRVR.COM
 README.TXT
+SINGLE.COM
 SUNSET.TGA
 adiinfo.exe
 adiinstall.exe
@@ -52,7 +53,8 @@ if ((widest <= 79)); then ok "README.TXT is at most 79 columns ($widest)"; else 
 
 for file in adiinstall.exe:"$out/adiinstall.exe" adiinfo.exe:"$out/adiinfo.exe" \
             tgainfo.exe:"$out/tgainfo.exe" \
-            MXDRVR.COM:"$host_build/sample/MXDRVR.COM" SUNSET.TGA:"$host_build/sample/SUNSET.TGA"; do
+            MXDRVR.COM:"$host_build/sample/MXDRVR.COM" SINGLE.COM:"$host_build/sample/SINGLE.COM" \
+            SUNSET.TGA:"$host_build/sample/SUNSET.TGA"; do
   name=${file%%:*}
   if cmp -s "$work/$name" "${file#*:}"; then ok "$name is the build's"; else not_ok "$name differs from the build's"; fi
 done
