@@ -9,6 +9,7 @@
 #include "resident/real_memory.h"
 #include "settings_report.h"
 #include "system.h"
+#include "text_length.h"
 
 namespace adiinfo {
 
@@ -21,12 +22,6 @@ const char kDefaultDriverName[] = "MXDRVR.COM";
 
 // The name a driver file was found under: the name given, or it with ".com" appended.
 char foundName[kDriverNameLength + 1];
-
-std::size_t textLength(const char* text) {
-  std::size_t length = 0;
-  while (text[length] != '\0') ++length;
-  return length;
-}
 
 FileHandle openForReading(const char* name) {
   return platform::openExistingFile(name, platform::FileAccess::readOnly);

@@ -10,6 +10,7 @@
 #include "resident/resident_copy.h"
 #include "stages/setting_texts.h"
 #include "system.h"
+#include "text_length.h"
 
 namespace adiinfo {
 
@@ -147,11 +148,7 @@ bool sameInCopy(const Setting& setting, std::uint16_t segment) {
 
 void writeReport(const char* text, std::size_t length) { platform::writeOutput(text, length); }
 
-void writeReport(const char* text) {
-  std::size_t length = 0;
-  while (text[length] != '\0') ++length;
-  writeReport(text, length);
-}
+void writeReport(const char* text) { writeReport(text, textLength(text)); }
 
 void writeSettings(const char* fileName) {
   writeReport(fileName);

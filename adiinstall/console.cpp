@@ -9,10 +9,6 @@
 
 namespace adiinstall {
 
-// The target's own strlen: on DOS one string instruction (platform/dos/runtime.cpp), which the
-// dialogue's texts make worth having.
-std::size_t textLength(const char* text) { return __builtin_strlen(text); }
-
 namespace {
 
 void checkBreak() {

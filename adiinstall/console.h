@@ -5,15 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "text_length.h"
+
 namespace adiinstall {
 
 constexpr std::uint8_t kNormalColor = 7;
 constexpr std::uint8_t kHeadingColor = 9;
 constexpr std::uint8_t kBannerColor = 12;
 constexpr std::uint8_t kInputColor = 15;
-
-// Characters before the terminating zero.
-std::size_t textLength(const char* text);
 
 void setTextColor(std::uint8_t color);
 void writeText(const char* text);

@@ -1,28 +1,24 @@
 // The lookup of a driver file by its given name.
 #include "driver_lookup.h"
 
+#include "../text_length.h"
+
 namespace adiinstall {
 
 namespace {
 
 const char kSecondTrySuffix[] = ".com";
 
-std::size_t nameLength(const char* name) {
-  std::size_t length = 0;
-  while (name[length] != '\0') ++length;
-  return length;
-}
-
 // Opens the name when it fits the file system; a name that does not fit names no file.
 platform::FileHandle openWhole(const char* name, DriverOpener open) {
-  return nameLength(name) > kOpenNameLength ? platform::kNoFile : open(name);
+  return textLength(name) > kOpenNameLength ? platform::kNoFile : open(name);
 }
 
 }  // namespace
 
 bool joinName(char* target, const char* name, const char* suffix) {
-  std::size_t length = nameLength(name);
-  std::size_t suffixLength = nameLength(suffix);
+  std::size_t length = textLength(name);
+  std::size_t suffixLength = textLength(suffix);
   if (length + suffixLength > kDriverNameLength) return false;
   for (std::size_t i = 0; i < length; ++i) target[i] = name[i];
   for (std::size_t i = 0; i <= suffixLength; ++i) target[length + i] = suffix[i];

@@ -3,14 +3,11 @@
 #include "setting_texts.h"
 
 #include "../image/driver_image.h"
+#include "../text_length.h"
 
 namespace adiinstall {
 
-void showText(TextSink sink, const char* text) {
-  std::size_t length = 0;
-  while (text[length] != '\0') ++length;
-  sink(text, length);
-}
+void showText(TextSink sink, const char* text) { sink(text, textLength(text)); }
 
 void showNumber(TextSink sink, std::int32_t value, int width) {
   char field[24];
