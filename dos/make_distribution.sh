@@ -12,14 +12,9 @@ samples=$(bash "$root/tools/sample_files.sh" "$out" ${2:+"$2"})
 # The package carries the installer's own version, as its banner shows it.
 version=$(sed -n 's/.*Installation Program Ver \([^ "]*\).*/\1/p' "$root/adiinstall/program.cpp")
 [ -n "$version" ] || { echo "make_distribution.sh: no version in adiinstall/program.cpp"; exit 1; }
-# The date is SOURCE_DATE_EPOCH's or else the last commit's, so that a build can be repeated
-# exactly; outside a git checkout it is today's.
-epoch=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || true)}
-if [ -n "$epoch" ]; then
-  entered=$(date -u -d "@$epoch" +%Y-%m-%d)
-else
-  entered=$(date -u +%Y-%m-%d)
-fi
+# The date is the one rule's (scripts/source_date_epoch.sh), taken in UTC.
+epoch=$(bash "$root/scripts/source_date_epoch.sh" "$root")
+entered=$(date -u -d "@$epoch" +%Y-%m-%d)
 
 stage=$out/distribution
 rm -rf "$stage"

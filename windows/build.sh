@@ -18,11 +18,12 @@ sed 's/\r$//; s/$/\r/' "$root/windows/README.TXT" > "$stage/README.TXT"
 cp "$out/adiinstall.exe" "$out/adiinfo.exe" "$out/tgainfo.exe" "$samples/MXDRVR.COM" \
   "$samples/SINGLE.COM" "$samples/SUNSET.TGA" "$stage/"
 files=(adiinstall.exe adiinfo.exe tgainfo.exe README.TXT MXDRVR.COM SINGLE.COM SUNSET.TGA)
-# A given SOURCE_DATE_EPOCH dates every entry, so that a package build can be repeated exactly.
-mtime=()
-[ -z "${SOURCE_DATE_EPOCH:-}" ] || mtime=("--mtime=@$SOURCE_DATE_EPOCH")
+# Every entry gets noon (UTC) of the day of the one dating rule (scripts/source_date_epoch.sh) as
+# its times, as in the DOS zip, so that two builds of one commit give the same zip.
+day=$(date -u -d "@$(bash "$root/scripts/source_date_epoch.sh" "$root")" +%Y-%m-%d)
 rm -f "$out/aditools-win64.zip.new"
-(cd "$stage" && cmake -E tar cf "$out/aditools-win64.zip.new" --format=zip "${mtime[@]}" -- "${files[@]}")
+(cd "$stage" && TZ=UTC SOURCE_DATE_EPOCH=$(date -u -d "$day 12:00:00" +%s) \
+  cmake -E tar cf "$out/aditools-win64.zip.new" --format=zip -- "${files[@]}")
 mv "$out/aditools-win64.zip.new" "$out/aditools-win64.zip"
 echo "-- adiinstall.exe: $(wc -c < "$out/adiinstall.exe") bytes, adiinfo.exe: $(wc -c < "$out/adiinfo.exe") bytes, tgainfo.exe: $(wc -c < "$out/tgainfo.exe") bytes"
 echo "-- aditools-win64.zip: $(wc -c < "$out/aditools-win64.zip") bytes (${#files[@]} files)"

@@ -19,13 +19,18 @@ zip=$dos_build/ADITOOLS.ZIP
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-date_before=$(date +%Y-%m-%d)
-if ! bash "$repo/dos/build.sh" "$dos_build" > "$work/build.log" 2>&1; then
+# The entered date is the last commit's, in UTC, on whatever day and in whatever time zone the
+# zip is made (here one far from UTC); outside a checkout, the top CMakeLists.txt's.
+if commit_time=$(git -C "$repo" log -1 --format=%ct 2>/dev/null) && [[ -n $commit_time ]]; then
+  expected_date=$(date -u -d "@$commit_time" +%Y-%m-%d)
+else
+  expected_date=$(date -u -r "$repo/CMakeLists.txt" +%Y-%m-%d)
+fi
+if ! env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati bash "$repo/dos/build.sh" "$dos_build" > "$work/build.log" 2>&1; then
   cat "$work/build.log"
   not_ok "bash dos/build.sh makes the zip"
   finish
 fi
-date_after=$(date +%Y-%m-%d)
 ok "bash dos/build.sh makes the zip ($(wc -c < "$zip") bytes)"
 
 expected="APPINFO/ADITOOLS.LSM
@@ -99,8 +104,8 @@ banner_version=$(sed -n 's/.*Installation Program Ver \([^ "]*\).*/\1/p' "$repo/
 [[ -n $banner_version && $(field Version) == "$banner_version" ]] ||
   lsm_faults+=("Version '$(field Version)' is not the banner's '$banner_version'")
 entered=$(field Entered-date)
-[[ $entered == "$date_before" || $entered == "$date_after" ]] ||
-  lsm_faults+=("Entered-date '$entered' is not the build date $date_after")
+[[ $entered == "$expected_date" ]] ||
+  lsm_faults+=("Entered-date '$entered' is not the last commit's date $expected_date (UTC)")
 [[ "$(field Author) $(field Maintained-by)" == *"the VGA driver tools project"* ]] ||
   lsm_faults+=("neither Author nor Maintained-by names the project")
 [[ $(field Platforms) == *"DOS (a 386 or later)"* && $(field Platforms) == *DOSBox* ]] ||
@@ -157,4 +162,20 @@ else
   not_ok "bash dos/build.sh DIR HOST_BUILD_DIR"
 fi
 bash "$repo/dos/build.sh" "$dos_build" >/dev/null 2>&1 || not_ok "the zip is made again"
+
+# Outside a checkout (an unpacked source archive) the date is the top CMakeLists.txt's; a
+# SOURCE_DATE_EPOCH that is no number is refused rather than taken.
+mkdir "$work/archive"
+touch -d @432000 "$work/archive/CMakeLists.txt"
+if [[ $(env -u SOURCE_DATE_EPOCH GIT_CEILING_DIRECTORIES="$work" \
+          bash "$repo/scripts/source_date_epoch.sh" "$work/archive") == 432000 ]]; then
+  ok "outside a checkout the date is the top CMakeLists.txt's"
+else
+  not_ok "outside a checkout the date is not the top CMakeLists.txt's"
+fi
+if SOURCE_DATE_EPOCH=yesterday bash "$repo/scripts/source_date_epoch.sh" "$repo" >/dev/null 2>&1; then
+  not_ok "SOURCE_DATE_EPOCH=yesterday is taken"
+else
+  ok "SOURCE_DATE_EPOCH=yesterday is refused"
+fi
 finish
