@@ -4,7 +4,7 @@
 // no driver gets a message of its own and the others are still reported.
 #include "adi_info.h"
 
-#include "image/driver_image.h"
+#include "image/driver_load.h"
 #include "image/driver_lookup.h"
 #include "resident/real_memory.h"
 #include "settings_report.h"
@@ -42,18 +42,17 @@ bool reportDriver(const char* name) {
   FileHandle file = findDriverFile(foundName, openForReading);
   if (file < 0) return refuse(name, ": does not exist\n");
 
-  // Bytes that a short file does not supply read as 0, as in the installer.
-  for (std::uint8_t& byte : driverImage.bytes) byte = 0;
-  std::int32_t count = platform::readFile(file, driverImage.bytes, kImageSize);
+  DriverLoad load = loadDriver(file, platform::readFile);
   platform::closeFile(file);
-  if (count < 0) return refuse(foundName, ": cannot be read\n");
-  driverImage.bytesRead = static_cast<std::uint16_t>(count);
-  layoutTag = readImageWord(kLayoutTagOffset);
-  if (layoutTag != kMultiModeTag && layoutTag != kSingleModeTag) {
-    return refuse(foundName, ": not a driver of either layout (multi-mode or single-mode)\n");
-  }
-  if (!locateTableOffsets()) {
-    return refuse(foundName, ": its tables lie beyond the end of the file\n");
+  switch (load) {
+    case DriverLoad::readFailed:
+      return refuse(foundName, ": cannot be read\n");
+    case DriverLoad::notADriver:
+      return refuse(foundName, ": not a driver of either layout (multi-mode or single-mode)\n");
+    case DriverLoad::tablesBeyondEnd:
+      return refuse(foundName, ": its tables lie beyond the end of the file\n");
+    case DriverLoad::loaded:
+      break;
   }
 
   writeSettings(foundName);

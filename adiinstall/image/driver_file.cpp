@@ -4,6 +4,7 @@
 
 #include "../console.h"
 #include "../program.h"
+#include "driver_load.h"
 #include "driver_lookup.h"
 #include "held_file.h"
 
@@ -63,17 +64,13 @@ void selectDriverFile() {
 }
 
 void loadDriverImage() {
-  // Bytes that the file does not supply stay 0, as the image starts.
-  std::int32_t count = platform::readHeldFile(driverFile, driverImage.bytes, kImageSize);
-  if (count < 0) fatalStop("Disk file I/O error, could no read driver file.");
-  driverImage.bytesRead = static_cast<std::uint16_t>(count);
+  if (!readDriverImage(driverFile, platform::readHeldFile)) {
+    fatalStop("Disk file I/O error, could no read driver file.");
+  }
 }
 
 void checkLayoutTag() {
-  layoutTag = readImageWord(kLayoutTagOffset);
-  if (layoutTag != kMultiModeTag && layoutTag != kSingleModeTag) {
-    fatalStop("This is not a current QDX file.");
-  }
+  if (!takeLayoutTag()) fatalStop("This is not a current QDX file.");
 }
 
 void saveDriverImage() {

@@ -1,5 +1,5 @@
 // The settings as the dialogue shows them, as text, and the byte prompts of the configuration and
-// screen colour stages.
+// screen colour stages, made from the words of the settings table.
 #include "setting_texts.h"
 
 #include "../image/driver_image.h"
@@ -59,12 +59,12 @@ std::uint8_t paramsByte(std::uint16_t field) {
   return readImageByte(static_cast<std::uint16_t>(tableOffsets.paramsOffset + field));
 }
 
-void showEntrySize(TextSink sink, std::uint16_t entry) {
-  showResolution(sink, readModeField(entry, kModeWidthField), 3,
-                 readModeField(entry, kModeHeightField));
-}
-
 }  // namespace
+
+void showEntrySize(TextSink sink, std::uint16_t entryOffset) {
+  showResolution(sink, readModeField(entryOffset, kModeWidthField), 3,
+                 readModeField(entryOffset, kModeHeightField));
+}
 
 void showRecordResolution(TextSink sink) { showEntrySize(sink, tableOffsets.modesOffset); }
 
@@ -90,63 +90,22 @@ void showShadeResolution(TextSink sink) {
 
 namespace {
 
-const BytePrompt kConfigurationPrompts[] = {
-    {"Enter desired number of Status Lines          ", 0},
-    {"Enter desired number of Screen Menu Characters", 1},
-    {"Enter desired number of Command Prompt Lines  ", 2},
-};
-
-// Entries 4 and 5 of the multi-mode table are not asked for.
-const BytePrompt kMultiModeColorPrompts[] = {
-    {"      Enter Graphics Area Background   ", 6},
-    {"      Enter Border Color               ", 9},
-    {"      Enter Cursor Color               ", 1},
-    {"      Enter Grid Dot Color             ", 2},
-    {"      Enter XOR (dragging) Color       ", 3},
-    {"      Enter Screen Menu Highlight Color", 0},
-    {"      Enter Text Background Color      ", 7},
-    {"      Enter Text Foreground Color      ", 8},
-    {"      Enter Alert Box Background       ", 10},
-    {"      Enter Alert Box Foreground       ", 11},
-    {"      Enter Alert Box Border           ", 12},
-    {"      Enter Menu Bar Background        ", 13},
-    {"      Enter Menu Bar Foreground        ", 14},
-    {"      Enter Menu Bar Border            ", 15},
-    {"      Enter Pop-Up Menu Background     ", 16},
-    {"      Enter Pop-Up Menu Foreground     ", 17},
-    {"      Enter Pop-Up Menu Border         ", 18},
-    {"      Enter Dialog Box Background      ", 19},
-    {"      Enter Dialog Box Foreground      ", 20},
-    {"      Enter Dialog Box Border          ", 21},
-    {"      Enter Dialog Line Drawing Color  ", 22},
-};
-
-const BytePrompt kSingleModeColorPrompts[] = {
-    {"      Enter Border Color               ", 3},
-    {"      Enter Cursor Color               ", 1},
-    {"      Enter Grid Dot Color             ", 2},
-    {"      Enter XOR (dragging) Color       ", 4},
-    {"      Enter Screen Menu Highlight Color", 0},
-    {"      Enter Mode Line Color            ", 5},
-    {"      Enter Coordinate Line Color      ", 6},
-    {"      Enter Screen Menu Text Color     ", 7},
-    {"      Enter Command Prompt Text Color  ", 8},
-};
-
 constexpr std::uint8_t kFlaggedEntries[] = {2, 0};
-
-template <std::size_t count>
-constexpr BytePrompts promptsOf(const BytePrompt (&prompts)[count]) {
-  return BytePrompts{prompts, count};
-}
 
 }  // namespace
 
-BytePrompts configurationPrompts() { return promptsOf(kConfigurationPrompts); }
-
-BytePrompts screenColorPrompts() {
-  return layoutTag == kMultiModeTag ? promptsOf(kMultiModeColorPrompts)
-                                    : promptsOf(kSingleModeColorPrompts);
+std::size_t makeBytePrompt(const Setting& setting, char* text) {
+  bool configuration = setting.kind == SettingKind::configuration;
+  const char* lead = configuration ? "Enter desired number of " : "      Enter ";
+  std::size_t width = configuration ? kBytePromptLength : 39;
+  const char* const parts[] = {lead, setting.words};
+  std::size_t length = 0;
+  for (const char* part : parts) {
+    for (; *part != '\0' && length < kBytePromptLength; ++part) text[length++] = *part;
+  }
+  while (length < width) text[length++] = ' ';
+  text[length] = '\0';
+  return length;
 }
 
 bool holdsColorFlag(std::uint8_t entry) {

@@ -1,11 +1,13 @@
 // What the dialogue shows of the driver's settings, as text: the right-aligned number field, the
-// vector's two hexadecimal digits, the mode texts of the resolution stages, and the byte prompts
-// with what each one shows between its brackets. The stages write these texts to the console;
+// vector's two hexadecimal digits, the mode texts of the resolution stages, and the byte prompts,
+// made from the settings' words, with what each one shows between its brackets. The stages write these texts to the console;
 // adiinfo reports the same texts, so that the two cannot show a setting differently.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+
+#include "../image/setting_table.h"
 
 namespace adiinstall {
 
@@ -32,6 +34,9 @@ void showResolution(TextSink sink, std::int16_t width, int widthColumns, std::in
 // note where it applies.
 void showModeText(TextSink sink, std::uint16_t entryOffset);
 
+// "width x height" of the mode entry or record at entryOffset, the width in 3 columns.
+void showEntrySize(TextSink sink, std::uint16_t entryOffset);
+
 // The width and height of a single-mode driver's mode record, as its resolution menu shows them.
 void showRecordResolution(TextSink sink);
 
@@ -42,22 +47,12 @@ void showAcadResolution(TextSink sink);
 // The AutoShade setting as the AutoShade stage's current line shows it after "is: ".
 void showShadeResolution(TextSink sink);
 
-// A byte prompt: its text and the entry of its table (the ConfigBlock or the colour table) that
-// it edits.
-struct BytePrompt {
-  const char* text;
-  std::uint8_t entry;
-};
-
-struct BytePrompts {
-  const BytePrompt* prompts;
-  std::size_t count;
-};
-
-// The prompts in the order the dialogue asks them: the three configuration numbers, and the
-// screen colours of the driver's layout (21 multi-mode, 9 single-mode).
-BytePrompts configurationPrompts();
-BytePrompts screenColorPrompts();
+// The text of the byte prompt of a configuration or colour setting (image/setting_table.h):
+// "Enter desired number of " and its words padded with blanks to 46 characters, or "      Enter "
+// and its words padded to 39. text has room for kBytePromptLength characters and the terminating
+// zero; returns the length.
+constexpr std::size_t kBytePromptLength = 46;
+std::size_t makeBytePrompt(const Setting& setting, char* text);
 
 // A single-mode driver keeps a flag in bit 7 of its grid dot and screen menu highlight colours:
 // the user edits the colour alone and the flag is always set afterwards. holdsColorFlag tells

@@ -4,21 +4,10 @@
 
 #include "../console.h"
 #include "../program.h"
-#include "acad_resolution.h"
 #include "prompts.h"
 #include "setting_texts.h"
 
 namespace adiinstall {
-
-namespace {
-
-void writeEntrySize(std::uint16_t tableOffset, std::uint8_t index) {
-  std::uint16_t entry = modeEntryOffset(tableOffset, index);
-  writeResolution(readModeField(entry, kModeWidthField), 3,
-                  readModeField(entry, kModeHeightField));
-}
-
-}  // namespace
 
 void editShadeResolution() {
   if (layoutTag != kMultiModeTag) return;
@@ -33,7 +22,7 @@ void editShadeResolution() {
   writeLine();
   writeLine("Available resolutions are:");
   writeText("                               1: ");
-  writeEntrySize(tableOffsets.modesOffset, acadIndex);
+  showEntrySize(writeChars, modeEntryOffset(tableOffsets.modesOffset, acadIndex));
   writeLine("  by  16  colors.");
   writeLine("                               2: 320 x 200  by  256 colors (Analog Display).");
 
