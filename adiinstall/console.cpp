@@ -28,9 +28,10 @@ void setTextColor(std::uint8_t color) { platform::consoleSetColor(color); }
 
 void writeText(const char* text) { writeChars(text, textLength(text)); }
 
+// The text and its line end are one console access: one look for a break request.
 void writeLine(const char* text) {
   writeText(text);
-  writeChars("\n", 1);
+  platform::consoleWrite("\n", 1);
 }
 
 void writeNumber(std::int32_t value, int width) { showNumber(writeChars, value, width); }
