@@ -24,16 +24,19 @@ void writeChars(const char* text, std::size_t length) {
   if (length != 0) platform::consoleWrite(text, length);
 }
 
+void writeMore(const char* text, std::size_t length) {
+  if (length != 0) platform::consoleWrite(text, length);
+}
+
 void setTextColor(std::uint8_t color) { platform::consoleSetColor(color); }
 
 void writeText(const char* text) { writeChars(text, textLength(text)); }
 
+// The text and its line end are one console access: one look for a break request.
 void writeLine(const char* text) {
   writeText(text);
-  writeChars("\n", 1);
+  writeMore("\n", 1);
 }
-
-void writeNumber(std::int32_t value, int width) { showNumber(writeChars, value, width); }
 
 void writeHeading(const char* title) {
   writeLine();

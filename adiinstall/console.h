@@ -1,4 +1,4 @@
-// Console operations of adiinstall: colour, text, numbers, the answer line, and the two ways a
+// Console operations of adiinstall: colour, text, the answer line, and the two ways a
 // program ends early (a fatal stop and a break request or end of input).
 #pragma once
 
@@ -22,8 +22,10 @@ void writeLine(const char* text = "");
 // (stages/setting_texts.h).
 void writeChars(const char* text, std::size_t length);
 
-// Writes value as decimal, right-aligned in a field of width columns; never cut.
-void writeNumber(std::int32_t value, int width);
+// Writes a piece of a line after the line's first, which looked for a break request: the pieces
+// look for none of their own, so that a line of many pieces is one console access (a sink for
+// the texts of stages/setting_texts.h as writeChars is).
+void writeMore(const char* text, std::size_t length);
 
 // A stage's heading: a blank line, then the title in the heading colour.
 void writeHeading(const char* title);

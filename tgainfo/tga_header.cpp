@@ -1,4 +1,5 @@
-// The 18-byte header at the start of a TGA image file, read field by field.
+// Reads the header's twelve fields in file order, each byte or little-endian word taken from the
+// stream; the first short read ends the header.
 #include "tga_header.h"
 
 namespace tgainfo {

@@ -1,5 +1,6 @@
-// The tgainfo program: name, open, header read, report, exit code. Every failure is reported
-// where it is found, by its message on standard output and exit code 1.
+// The run from name to exit code: the name from the argument or a typed line, the file opened
+// under it or, without an extension, under each trial name, the header read and reported, the
+// names upper-cased in the messages. Each failure is reported where it is found.
 #include "tga_info.h"
 
 #include "tga_header.h"

@@ -1,5 +1,5 @@
-// Image file names: upper-casing, the split into drive, directory, base name and extension, and
-// the names tried when a name has no extension.
+// The name split walks the name once for its last separator and once more for the last dot
+// after it; the trial names are joined from the parts.
 #include "tga_names.h"
 
 namespace tgainfo {

@@ -1,5 +1,5 @@
-// Standard output of tgainfo: text and signed decimal numbers, handed to the platform, which
-// gathers them.
+// Every text goes to platform::writeOutput as it is made; a number is formed right to left in a
+// field of its own.
 #include "tga_output.h"
 
 #include "system.h"

@@ -1,4 +1,5 @@
-// The report texts: the image type line and the eight header values as signed numbers.
+// The type line by image type, and the value lines from a table of label and value, the header's
+// bytes and words read as signed.
 #include "tga_report.h"
 
 #include "tga_output.h"

@@ -1,4 +1,5 @@
-// A read-only byte stream over an opened image file, buffered in 512 bytes of the tool's own.
+// Items are copied out of the buffer a byte at a time; the buffer is refilled when it runs out,
+// and a read that gives nothing ends the stream for good.
 #include "tga_stream.h"
 
 #include "system.h"

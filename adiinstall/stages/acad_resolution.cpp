@@ -51,15 +51,16 @@ void showMultiModeMenu() {
 void showSingleModeMenu() {
   std::uint16_t record = tableOffsets.modesOffset;
   writeText("Current Resolution is:        0: ");
-  showRecordResolution(writeChars);
-  writeLine();
+  showRecordResolution(writeMore);
+  writeMore("\n", 1);
   writeLine("Available Resolutions are:");
   for (int n = 1; n <= kBuiltInModeCount; ++n) {
     writeText("                            ");
-    writeNumber(n, 3);
-    writeText(":");
-    writeResolution(builtInWord(n - 1, kModeWidthField), 4, builtInWord(n - 1, kModeHeightField));
-    writeLine();
+    showNumber(writeMore, n, 3);
+    writeMore(":", 1);
+    showResolution(writeMore, builtInWord(n - 1, kModeWidthField), 4,
+                   builtInWord(n - 1, kModeHeightField));
+    writeMore("\n", 1);
   }
   std::int16_t selection = promptSelection();
   if (selection < 1 || selection > kBuiltInModeCount) return;
@@ -70,18 +71,14 @@ void showSingleModeMenu() {
 
 }  // namespace
 
-void writeResolution(std::int16_t width, int widthColumns, std::int16_t height) {
-  showResolution(writeChars, width, widthColumns, height);
-}
-
-void printModeLine(std::uint16_t entryOffset) { showModeText(writeChars, entryOffset); }
+void printModeLine(std::uint16_t entryOffset) { showModeText(writeMore, entryOffset); }
 
 void printModeChoice(std::int16_t number, std::uint16_t entryOffset) {
   writeText("          ");
-  writeNumber(number, 3);
-  writeText(". ");
+  showNumber(writeMore, number, 3);
+  writeMore(". ", 2);
   printModeLine(entryOffset);
-  writeLine();
+  writeMore("\n", 1);
 }
 
 void editAcadResolution() {

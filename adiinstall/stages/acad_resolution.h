@@ -6,11 +6,8 @@
 
 namespace adiinstall {
 
-// Writes "width x height", the width right-aligned in widthColumns and the height in 3.
-void writeResolution(std::int16_t width, int widthColumns, std::int16_t height);
-
 // Writes "width x height by colors colors" of the mode entry at entryOffset, with the display
-// memory note where it applies; no line end.
+// memory note where it applies; no line end. It is the rest of a line (console.h, writeMore).
 void printModeLine(std::uint16_t entryOffset);
 
 // Writes the numbered menu line of the mode entry at entryOffset.

@@ -1,5 +1,5 @@
-// The configuration and screen colour stages: every byte is edited with promptByteValue, in the
-// order of the settings table and with the prompts made from its words (setting_texts.h).
+// The configuration and screen colour stages: every byte is edited with promptSettingValue, in
+// the order of the settings table and with the prompts made from its words (setting_texts.h).
 #include "configuration_colors.h"
 
 #include "../console.h"
@@ -17,13 +17,11 @@ void askSettings(SettingKind kind) {
   for (const Setting& setting : kSettings) {
     std::uint8_t entry = settingEntry(setting);
     if (setting.kind != kind || entry == kNotInLayout) continue;
-    char prompt[kBytePromptLength + 1];
-    makeBytePrompt(setting, prompt);
     std::uint16_t offset = settingPlace(setting).offset;
     // A flagged colour is asked without its flag, which is set again whatever the answer.
     bool flagged = kind == SettingKind::color && holdsColorFlag(entry);
     if (flagged) writeImageByte(offset, colorWhileAsked(entry, readImageByte(offset)));
-    promptByteValue(prompt, offset);
+    promptSettingValue(setting, offset);
     if (flagged) writeImageByte(offset, readImageByte(offset) | kColorFlag);
   }
 }

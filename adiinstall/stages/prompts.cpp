@@ -42,14 +42,29 @@ bool parseNumber(const char* answer, std::size_t length, std::int32_t* value) {
   return true;
 }
 
-void promptByteValue(const char* prompt, std::uint16_t offset) {
+namespace {
+
+// The line of a byte prompt, made in place for each prompt and written in one piece: the
+// prompt's text, " [", what it shows of the stored byte (3 characters), "]:".
+char promptLine[kBytePromptLength + 7];
+std::size_t promptLength;
+
+void addToPrompt(const char* text, std::size_t length) {
+  std::size_t room = sizeof promptLine - promptLength;
+  if (length > room) length = room;
+  __builtin_memcpy(promptLine + promptLength, text, length);
+  promptLength += length;
+}
+
+// Asks for the byte at offset with the prompt's text that the line holds.
+void askByteValue(std::uint16_t offset) {
   std::uint8_t stored = readImageByte(offset);
+  addToPrompt(" [", 2);
+  showPromptDefault(addToPrompt, stored);
+  addToPrompt("]:", 2);
   std::int32_t value;
   for (;;) {
-    writeText(prompt);
-    writeText(" [");
-    showPromptDefault(writeChars, stored);
-    writeText("]:");
+    writeChars(promptLine, promptLength);
     char answer[kInputLineLength + 1];
     std::size_t length = readInputLine(answer);
     if (length == 0) {
@@ -60,6 +75,19 @@ void promptByteValue(const char* prompt, std::uint16_t offset) {
     writeLine("Invalid data, please retry!");
   }
   writeImageByte(offset, static_cast<std::uint8_t>(value));
+}
+
+}  // namespace
+
+void promptByteValue(const char* prompt, std::uint16_t offset) {
+  promptLength = 0;
+  addToPrompt(prompt, textLength(prompt));
+  askByteValue(offset);
+}
+
+void promptSettingValue(const Setting& setting, std::uint16_t offset) {
+  promptLength = makeBytePrompt(setting, promptLine);
+  askByteValue(offset);
 }
 
 std::int16_t promptSelection() {

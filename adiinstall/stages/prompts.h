@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "../image/setting_table.h"
+
 namespace adiinstall {
 
 // Converts an answer of length characters: optional leading blanks, at most one sign, then
@@ -13,8 +15,14 @@ namespace adiinstall {
 bool parseNumber(const char* answer, std::size_t length, std::int32_t* value);
 
 // Edits the image byte at offset; the stored value is the default and an invalid answer is asked
-// again. The number typed is stored modulo 256.
+// again. The number typed is stored modulo 256. The prompt's line, its text (at most
+// kBytePromptLength characters are kept), " [", the default, "]:", goes to the console in one
+// write.
 void promptByteValue(const char* prompt, std::uint16_t offset);
+
+// The same with the byte prompt of a configuration or colour setting (setting_texts.h), made
+// straight into the prompt's line.
+void promptSettingValue(const Setting& setting, std::uint16_t offset);
 
 // Reads a menu selection; an empty or unreadable answer gives 0.
 std::int16_t promptSelection();

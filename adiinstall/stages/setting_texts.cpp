@@ -94,18 +94,34 @@ constexpr std::uint8_t kFlaggedEntries[] = {2, 0};
 
 }  // namespace
 
+namespace {
+
+const char kConfigurationLead[] = "Enter desired number of ";
+const char kColorLead[] = "      Enter ";
+constexpr std::size_t kColorPromptLength = 39;
+// Enough blanks to pad a prompt of either kind that has no words at all.
+const char kBlanks[] = "                           ";
+static_assert(sizeof kBlanks - 1 >= kColorPromptLength - (sizeof kColorLead - 1) &&
+                  sizeof kBlanks - 1 >= kBytePromptLength - (sizeof kConfigurationLead - 1),
+              "the blanks pad every prompt");
+
+}  // namespace
+
 std::size_t makeBytePrompt(const Setting& setting, char* text) {
   bool configuration = setting.kind == SettingKind::configuration;
-  const char* lead = configuration ? "Enter desired number of " : "      Enter ";
-  std::size_t width = configuration ? kBytePromptLength : 39;
-  const char* const parts[] = {lead, setting.words};
-  std::size_t length = 0;
-  for (const char* part : parts) {
-    for (; *part != '\0' && length < kBytePromptLength; ++part) text[length++] = *part;
-  }
-  while (length < width) text[length++] = ' ';
-  text[length] = '\0';
-  return length;
+  const char* lead = configuration ? kConfigurationLead : kColorLead;
+  std::size_t width = configuration ? kBytePromptLength : kColorPromptLength;
+  // Each part is copied whole (on DOS one string move each): the dialogue makes 24 of these
+  // prompts, on a slow machine too.
+  std::size_t length = textLength(lead);
+  std::size_t wordsLength = textLength(setting.words);
+  if (wordsLength > width - length) wordsLength = width - length;
+  __builtin_memcpy(text, lead, length);
+  __builtin_memcpy(text + length, setting.words, wordsLength);
+  length += wordsLength;
+  __builtin_memcpy(text + length, kBlanks, width - length);
+  text[width] = '\0';
+  return width;
 }
 
 bool holdsColorFlag(std::uint8_t entry) {

@@ -18,12 +18,13 @@ void editShadeResolution() {
 
   writeHeading("            AutoShade Rendering Display Resolution");
   writeText("Current AutoShade Resolution is: ");
-  showShadeResolution(writeChars);
-  writeLine();
+  showShadeResolution(writeMore);
+  writeMore("\n", 1);
   writeLine("Available resolutions are:");
   writeText("                               1: ");
-  showEntrySize(writeChars, modeEntryOffset(tableOffsets.modesOffset, acadIndex));
-  writeLine("  by  16  colors.");
+  showEntrySize(writeMore, modeEntryOffset(tableOffsets.modesOffset, acadIndex));
+  const char rest[] = "  by  16  colors.\n";
+  writeMore(rest, sizeof rest - 1);
   writeLine("                               2: 320 x 200  by  256 colors (Analog Display).");
 
   std::int16_t selection = promptSelection();
