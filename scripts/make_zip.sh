@@ -22,8 +22,10 @@ for entry in "$@"; do
   if [ "$entry" = --text ]; then text=true; continue; fi
   name=${entry%%=*}
   source=${entry#*=}
-  [ "$name" != "$entry" ] && [ -f "$source" ] ||
-    { echo "make_zip.sh: '$entry' names no file" >&2; exit 1; }
+  if [ "$name" = "$entry" ] || [ ! -f "$source" ]; then
+    echo "make_zip.sh: '$entry' names no file" >&2
+    exit 1
+  fi
   mkdir -p "$stage/$(dirname "$name")"
   if $text; then
     sed 's/\r$//; s/$/\r/' "$source" > "$stage/$name"
