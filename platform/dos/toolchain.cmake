@@ -1,6 +1,6 @@
 # Toolchain for the DOS .COM programs: the host g++ emitting real-mode code for a 386 (-m16),
-# freestanding. The code generation flags are set on the targets by platform/dos/flags.cmake, so
-# that a CMAKE_CXX_FLAGS given by the user adds to them.
+# freestanding. The code generation flags are set on the targets (platform_options in
+# platform/dos/CMakeLists.txt), so that a CMAKE_CXX_FLAGS given by the user adds to them.
 set(CMAKE_SYSTEM_NAME Generic)
 set(CMAKE_SYSTEM_PROCESSOR i386)
 

@@ -1,6 +1,6 @@
 # Toolchain for the Windows console programs: MinGW-w64 for x86-64 (Debian's
-# g++-mingw-w64-x86-64). Windows' own DLLs are the only ones the programs need; flags.cmake sets
-# the static link.
+# g++-mingw-w64-x86-64). Windows' own DLLs are the only ones the programs need; the static link
+# is set on the targets (platform_options in platform/windows/CMakeLists.txt).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

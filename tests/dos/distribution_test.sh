@@ -100,9 +100,9 @@ lsm_faults=()
 for name in Title Version Entered-date Description Keywords Platforms Copying-policy; do
   [[ -n $(field "$name") ]] || lsm_faults+=("no $name")
 done
-banner_version=$(sed -n 's/.*Installation Program Ver \([^ "]*\).*/\1/p' "$repo/adiinstall/program.cpp")
-[[ -n $banner_version && $(field Version) == "$banner_version" ]] ||
-  lsm_faults+=("Version '$(field Version)' is not the banner's '$banner_version'")
+version=$(cat "$repo/packaging/VERSION")
+[[ -n $version && $(field Version) == "$version" ]] ||
+  lsm_faults+=("Version '$(field Version)' is not packaging/VERSION's '$version'")
 entered=$(field Entered-date)
 [[ $entered == "$expected_date" ]] ||
   lsm_faults+=("Entered-date '$entered' is not the last commit's date $expected_date (UTC)")

@@ -3,6 +3,8 @@
 # - The Debian package built in each, in folders of different names, seconds apart and without
 #   SOURCE_DATE_EPOCH, is the same bytes, dated at the last commit.
 # - cmake --install, then cpack, then the target uninstall: the prefix is empty again.
+# - A tree without GoogleTest (the second, where it is hidden from CMake) builds all the same and
+#   says in one line that the tests are left out.
 # Exit 77 when dpkg-deb or dpkg-shlibdeps is missing, unless CI=true.
 set -euo pipefail
 source=$(cd "${1:?usage: fresh_trees_test.sh SOURCE_DIR}" && pwd)
@@ -14,12 +16,23 @@ unset SOURCE_DATE_EPOCH
 
 debs=()
 for tree in one a-second-tree; do
-  cmake -S "$source" -B "$work/$tree" -DBUILD_TESTING=OFF >/dev/null
+  if [[ $tree == one ]]; then tests=-DBUILD_TESTING=OFF; else tests=-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON; fi
+  cmake -S "$source" -B "$work/$tree" "$tests" > "$work/$tree.log"
   cmake --build "$work/$tree" -j "$(nproc)" >/dev/null
   if [[ $tree == one ]]; then cmake --install "$work/one" --prefix "$work/prefix" >/dev/null; fi
   (cd "$work/$tree" && cpack -G DEB >/dev/null)
   debs+=("$(ls "$work/$tree"/vga-driver-tools_*.deb)")
 done
+left_out=$(grep -c "tests are left out" "$work/a-second-tree.log" || true)
+if [[ $left_out != 1 ]]; then
+  echo "FAIL: without GoogleTest, $left_out lines of the configure say that the tests are left out:"
+  cat "$work/a-second-tree.log"
+  exit 1
+fi
+if [[ -e $work/a-second-tree/tests ]]; then
+  echo "FAIL: without GoogleTest the tree still has its tests"
+  exit 1
+fi
 if ! cmp "${debs[@]}"; then
   echo "FAIL: two builds of the same source give different packages"
   exit 1
@@ -50,4 +63,4 @@ if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
     exit 1
   fi
 fi
-echo "fresh trees: two packages of the same $(wc -c < "${debs[0]}") bytes, dated at the last commit; uninstall removed the install"
+echo "fresh trees: two packages of the same $(wc -c < "${debs[0]}") bytes, dated at the last commit, one from a tree without GoogleTest; uninstall removed the install"

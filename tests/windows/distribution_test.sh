@@ -3,8 +3,9 @@
 # Runs windows/build.sh into HOST_BUILD_DIR/windows (the tree the host build made) as a user
 # would and checks aditools-win64.zip: its exact listing, README.TXT as Windows text (CR LF, at
 # most 79 columns), the programs against the build's and the samples against the host build's,
-# and that each program imports from no DLL but KERNEL32 and msvcrt. Exit code 0 when every check
-# passed, 77 when MinGW-w64 is missing (a failure instead when CI=true).
+# that each program imports from no DLL but KERNEL32 and msvcrt, the entries' date, and that a
+# second build gives the same zip. Exit code 0 when every check passed, 77 when MinGW-w64 is
+# missing (a failure instead when CI=true).
 set -uo pipefail
 export LC_ALL=C
 
@@ -20,7 +21,15 @@ zip=$out/aditools-win64.zip
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-if ! bash "$repo/windows/build.sh" "$out" "$host_build" > "$work/build.log" 2>&1; then
+# The entries are dated at noon (UTC) of the last commit's day, whatever the time zone the zip is
+# made in (here one far from UTC); outside a checkout, of the top CMakeLists.txt's day.
+if commit_time=$(git -C "$repo" log -1 --format=%ct 2>/dev/null) && [[ -n $commit_time ]]; then
+  expected_date=$(date -u -d "@$commit_time" +%Y-%m-%d)
+else
+  expected_date=$(date -u -r "$repo/CMakeLists.txt" +%Y-%m-%d)
+fi
+if ! env -u SOURCE_DATE_EPOCH TZ=Pacific/Kiritimati bash "$repo/windows/build.sh" "$out" "$host_build" \
+     > "$work/build.log" 2>&1; then
   cat "$work/build.log"
   not_ok "bash windows/build.sh makes the zip"
   finish
@@ -70,4 +79,27 @@ for program in adiinstall.exe adiinfo.exe tgainfo.exe; do
     not_ok "$program imports from ${foreign:-nothing}"
   fi
 done
+
+# The date of the zip's first entry (its local header's DOS time and date, bytes 10 to 13).
+stamp=$(od -An -tu1 -j10 -N4 "$zip" | awk '{ t = $1 + 256 * $2; d = $3 + 256 * $4
+  printf "%04d-%02d-%02d %02d:%02d:%02d", 1980 + int(d / 512), int(d / 32) % 16, d % 32,
+         int(t / 2048), int(t / 32) % 64, t % 32 * 2 }')
+if [[ $stamp == "$expected_date 12:00:00" ]]; then
+  ok "the first entry is dated at noon of the last commit's day ($stamp)"
+else
+  not_ok "the first entry is dated $stamp, not $expected_date 12:00:00"
+fi
+
+# A second build, with the programs linked again and in another time zone, gives the same bytes.
+cp "$zip" "$work/first.zip"
+rm -f "$out/adiinstall.exe" "$out/adiinfo.exe" "$out/tgainfo.exe"
+if ! env -u SOURCE_DATE_EPOCH TZ=America/Adak bash "$repo/windows/build.sh" "$out" "$host_build" \
+     > "$work/again.log" 2>&1; then
+  cat "$work/again.log"
+  not_ok "bash windows/build.sh builds again"
+elif cmp -s "$zip" "$work/first.zip"; then
+  ok "a second build gives the same zip"
+else
+  not_ok "a second build gives another zip"
+fi
 finish
