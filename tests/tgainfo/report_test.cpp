@@ -12,7 +12,7 @@ using namespace tools;
 namespace {
 
 ToolResult reportFor(const std::vector<std::uint8_t>& fileBytes) {
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   writeBytes(scratch.path() / "IMAGE.TGA", fileBytes);
   return runTool({{"IMAGE.TGA"}, "", scratch.path()});
 }

@@ -12,9 +12,10 @@
 
 #include "driver_builder.h"
 #include "run_program.h"
+#include "scratch_folder.h"
 
 using namespace tools;
-using namespace transcripts;
+using namespace test_support;
 
 namespace {
 
@@ -31,20 +32,15 @@ bool endsWith(const std::string& text, const std::string& tail) {
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-void removeFolder(const std::string& folder) {
-  for (const std::string& name : folderEntries(folder)) std::remove((folder + "/" + name).c_str());
-  rmdir(folder.c_str());
-}
-
 class HeldFile : public testing::Test {
  protected:
   void SetUp() override {
-    folder = makeScratchFolder();
+    folder = scratch.text();
     driver = buildDriver(sampleMultiModeDriver());
     edited = driver;
     edited[0x0910] = 0x61;
   }
-  void TearDown() override { removeFolder(folder); }
+  ScratchFolder scratch;
   std::string folder;
   std::vector<std::uint8_t> driver;
   std::vector<std::uint8_t> edited;

@@ -10,10 +10,12 @@
 
 #include "driver_builder.h"
 #include "run_program.h"
+#include "scratch_folder.h"
 #include "tga_writer.h"
 #include "transcript_cases.h"
 
 using namespace tools;
+using namespace test_support;
 using namespace transcripts;
 
 namespace {
@@ -36,11 +38,6 @@ bool endsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-void removeFolder(const std::string& folder) {
-  for (const std::string& name : folderEntries(folder)) std::remove((folder + "/" + name).c_str());
-  rmdir(folder.c_str());
-}
-
 std::string withCrLf(const std::string& text) {
   std::string lines;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -55,7 +52,8 @@ std::string withCrLf(const std::string& text) {
 TEST(WindowsAnswers, CrLfLineEndsGiveTheTranscriptsOfLf) {
   for (const TranscriptCase& c : transcriptCases()) {
     SCOPED_TRACE(c.id);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     if (!c.driverName.empty()) {
       ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
     }
@@ -65,7 +63,6 @@ TEST(WindowsAnswers, CrLfLineEndsGiveTheTranscriptsOfLf) {
     if (!c.driverName.empty()) {
       EXPECT_EQ(readFileBytes(folder + "/" + c.driverName), c.driverAfter);
     }
-    removeFolder(folder);
   }
 }
 
@@ -104,7 +101,8 @@ TEST(WindowsNames, DriverNameTypedAtThePrompt) {
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     ASSERT_TRUE(writeFileBytes(folder + "/" + c.fileOnDisk, driver));
     ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersSettingVector(c.typed));
     EXPECT_EQ(run.exitCode, c.opens ? 0 : 1);
@@ -112,7 +110,6 @@ TEST(WindowsNames, DriverNameTypedAtThePrompt) {
                                              : kNamePrompt + "\nFile " + c.typed + kNoFileTail))
         << run.output;
     EXPECT_EQ(readFileBytes(folder + "/" + c.fileOnDisk), c.opens ? withVector61(driver) : driver);
-    removeFolder(folder);
   }
 }
 
@@ -137,16 +134,14 @@ TEST(WindowsNames, ImageNamedAsArgumentOrTyped) {
   };
   for (const ImageCase& c : cases) {
     SCOPED_TRACE(c.fileOnDisk);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     mkdir((folder + "/sub").c_str(), 0700);
     ASSERT_TRUE(writeFileBytes(folder + "/" + c.fileOnDisk, encodeTgaHeader(distinctHeader(2))));
     ProgramRun run = runProgram(TGAINFO_PATH, c.arguments, folder, c.typed);
     std::string expected = std::string(c.firstLine) + "\n";
     EXPECT_EQ(run.output.substr(0, expected.size()), expected);
     EXPECT_EQ(run.exitCode, std::string(c.firstLine).find("Error:") != std::string::npos ? 1 : 0);
-    std::remove((folder + "/" + c.fileOnDisk).c_str());
-    removeFolder(folder + "/sub");
-    removeFolder(folder);
   }
 }
 
@@ -157,7 +152,8 @@ TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
   std::vector<std::uint8_t> other = driver;
   other[0x0910] = 0x33;
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
   ASSERT_TRUE(writeFileBytes(folder + "/OTHER.COM", other));
   LiveRun run = startLive(ADIINSTALL_PATH, {}, folder);
@@ -185,7 +181,6 @@ TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
   EXPECT_EQ(finishLive(run), 0);
   EXPECT_TRUE(endsWith(run.screen, kSuccessTail)) << run.screen;
   EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), withVector61(driver));
-  removeFolder(folder);
 }
 
 }  // namespace
