@@ -64,4 +64,13 @@ std::string lines(const std::vector<std::string>& answers) {
 
 std::string enters(int count) { return std::string(static_cast<std::size_t>(count), '\n'); }
 
+harness::StageResult runStageOn(const std::function<void()>& stage, const DriverDescription& driver,
+                                const std::string& answers, std::int16_t colorCount) {
+  harness::StageSetup setup;
+  setup.fileBytes = bytesOf(driver);
+  setup.answers = answers;
+  setup.colorCount = colorCount;
+  return harness::runStage(stage, setup);
+}
+
 }  // namespace fixtures

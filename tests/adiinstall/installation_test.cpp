@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "expected_texts.h"
 #include "fixtures.h"
 #include "harness/harness.h"
 
@@ -104,19 +105,15 @@ TEST(Installation, CompleteMultiModeRun) {
                 "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
                 "\n"
                 "Available Resolutions are:\n"
-                "\n"
-                "            1.  640 x 480 by  16 colors\n"
-                "            2.  800 x 600 by  16 colors\n"
-                "            3. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-                "            4.  640 x 400 by 256 colors\n"
-                "            5.  640 x 480 by 256 colors (Requires 512K display RAM)\n"
+                "\n" +
+                expected::kMultiModeResolutionList +
                 "\n"
                 "Enter selection [ 0]:{15}4\n"
                 "{7}\n{9}            AutoShade Rendering Display Resolution\n"
                 "{7}Current AutoShade Resolution is: (640 x 400) by  16  colors.\n"
                 "Available resolutions are:\n"
-                "                               1: 640 x 400  by  16  colors.\n"
-                "                               2: 320 x 200  by  256 colors (Analog Display).\n"
+                "                               1: 640 x 400  by  16  colors.\n" +
+                expected::kShadeAnalogOption +
                 "Enter selection [ 0]:{15}2\n"
                 "{7}\n{9}                 Configuration Data\n" +
                 prompt("Enter desired number of Status Lines          ", 3, "") +
@@ -174,13 +171,8 @@ TEST(Installation, CompleteSingleModeRunOnTheSecondName) {
                 "{7}\nEnter name of driver to be modified [MXDRVR.COM]:{15}VGA\n"
                 "{7}\nInput desired interrupt vector no [60]:{15}\n"
                 "{7}\n{9}                   Resolution Data\n"
-                "{7}Current Resolution is:        0: 752 x 410\n"
-                "Available Resolutions are:\n"
-                "                              1: 640 x 480\n"
-                "                              2: 752 x 410\n"
-                "                              3: 640 x 350\n"
-                "                              4: 720 x 540\n"
-                "                              5: 800 x 600\n"
+                "{7}Current Resolution is:        0: 752 x 410\n" +
+                expected::kSingleModeResolutionList +
                 "Enter selection [ 0]:{15}3\n"
                 "{7}\n{9}                 Configuration Data\n" +
                 prompt("Enter desired number of Status Lines          ", 3, "2") +

@@ -3,6 +3,7 @@
 #include "transcript_cases.h"
 
 #include "driver_builder.h"
+#include "expected_texts.h"
 
 namespace transcripts {
 
@@ -10,11 +11,7 @@ using namespace tools;
 
 namespace {
 
-const std::string kBanner =
-    "\n\n"
-    "VGA Card - AutoCAD Driver Installation Program Ver 1.7c                  \n"
-    "                                                                         \n"
-    "   Sets the display driver's modes and colours, in its file and in memory\n";
+using expected::kBanner;
 
 const std::string kNamePrompt = "\nEnter name of driver to be modified [MXDRVR.COM]:";
 
@@ -34,24 +31,13 @@ std::string sampleMultiModeMenu(const std::string& currentLine) {
          currentLine +
          "\n"
          "Available Resolutions are:\n"
-         "\n"
-         "            1.  640 x 480 by  16 colors\n"
-         "            2.  800 x 600 by  16 colors\n"
-         "            3. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-         "            4.  640 x 400 by 256 colors\n"
-         "            5.  640 x 480 by 256 colors (Requires 512K display RAM)\n"
+         "\n" +
+         expected::kMultiModeResolutionList +
          "\n"
          "Enter selection [ 0]:";
 }
 
-const std::string kSingleModeMenuList =
-    "Available Resolutions are:\n"
-    "                              1: 640 x 480\n"
-    "                              2: 752 x 410\n"
-    "                              3: 640 x 350\n"
-    "                              4: 720 x 540\n"
-    "                              5: 800 x 600\n"
-    "Enter selection [ 0]:";
+const std::string kSingleModeMenuList = expected::kSingleModeResolutionList + "Enter selection [ 0]:";
 
 std::string configurationPrompts(const std::string& status, const std::string& menu,
                                  const std::string& prompt) {
@@ -106,8 +92,8 @@ std::string shadeMenu16(const std::string& size) {
   return "\n            AutoShade Rendering Display Resolution\n"
          "Current AutoShade Resolution is: (" + size + ") by  16  colors.\n"
          "Available resolutions are:\n"
-         "                               1: " + size + "  by  16  colors.\n"
-         "                               2: 320 x 200  by  256 colors (Analog Display).\n"
+         "                               1: " + size + "  by  16  colors.\n" +
+         expected::kShadeAnalogOption +
          "Enter selection [ 0]:";
 }
 

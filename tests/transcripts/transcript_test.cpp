@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "driver_builder.h"
+#include "expected_texts.h"
 #include "run_program.h"
 #include "scratch_folder.h"
 #include "tga_writer.h"
@@ -138,10 +139,7 @@ namespace {
 // the program never waits on a FIFO.
 TEST(DriverName, FolderOrFifoIsNoDriver) {
   const std::string screen =
-      "\n\n"
-      "VGA Card - AutoCAD Driver Installation Program Ver 1.7c                  \n"
-      "                                                                         \n"
-      "   Sets the display driver's modes and colours, in its file and in memory\n"
+      expected::kBanner +
       "\nEnter name of driver to be modified [MXDRVR.COM]:"
       "\nFile PIPE does not exist!\n"
       "Please re-run this program with a different driver name.\n";
