@@ -145,12 +145,7 @@ ProgramRun runProgram(const ProgramCall& call) {
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder, const std::string& input) {
-  ProgramCall call;
-  call.program = program;
-  call.arguments = arguments;
-  call.folder = folder;
-  call.input = input;
-  return runProgram(call);
+  return runProgram(ProgramCall{program, arguments, folder, input});
 }
 
 LiveRun startLive(const std::string& program, const std::vector<std::string>& arguments,
