@@ -28,15 +28,10 @@ TEST(EditAcadResolution, MultiModeMenuReproducesTheReferenceScreen) {
   EXPECT_EQ(r.screen.marked(),
             "{7}\n"
             "{9}                   Resolution Data\n"
-            "{7}Current Resolution is:\n"
-            "\n"
-            "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-            "\n"
-            "Available Resolutions are:\n"
-            "\n" +
-                expected::kMultiModeResolutionList +
-                "\n"
-                "Enter selection [ 0]:{15}\n");
+            "{7}" +
+                expected::multiModeResolutionMenu(
+                    "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n") +
+                "{15}\n");
   EXPECT_EQ(r.imageAfter, r.imageBefore);
 }
 
@@ -45,8 +40,8 @@ TEST(EditAcadResolution, SingleModeMenuReproducesTheReferenceScreen) {
   EXPECT_EQ(r.screen.marked(),
             "{7}\n"
             "{9}                   Resolution Data\n"
-            "{7}Current Resolution is:        0: 752 x 410\n" +
-                expected::kSingleModeResolutionList + "Enter selection [ 0]:{15}\n");
+            "{7}" +
+                expected::singleModeResolutionMenu() + "{15}\n");
   EXPECT_EQ(r.imageAfter, r.imageBefore);
 }
 

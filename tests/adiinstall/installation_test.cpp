@@ -100,15 +100,10 @@ TEST(Installation, CompleteMultiModeRun) {
                 "{7}\nEnter name of driver to be modified [MXDRVR.COM]:{15}\n"
                 "{7}\nInput desired interrupt vector no [60]:{15}7a\n"
                 "{7}\n{9}                   Resolution Data\n"
-                "{7}Current Resolution is:\n"
-                "\n"
-                "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-                "\n"
-                "Available Resolutions are:\n"
-                "\n" +
-                expected::kMultiModeResolutionList +
-                "\n"
-                "Enter selection [ 0]:{15}4\n"
+                "{7}" +
+                expected::multiModeResolutionMenu(
+                    "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n") +
+                "{15}4\n"
                 "{7}\n{9}            AutoShade Rendering Display Resolution\n"
                 "{7}Current AutoShade Resolution is: (640 x 400) by  16  colors.\n"
                 "Available resolutions are:\n"
@@ -171,9 +166,7 @@ TEST(Installation, CompleteSingleModeRunOnTheSecondName) {
                 "{7}\nEnter name of driver to be modified [MXDRVR.COM]:{15}VGA\n"
                 "{7}\nInput desired interrupt vector no [60]:{15}\n"
                 "{7}\n{9}                   Resolution Data\n"
-                "{7}Current Resolution is:        0: 752 x 410\n" +
-                expected::kSingleModeResolutionList +
-                "Enter selection [ 0]:{15}3\n"
+                "{7}" + expected::singleModeResolutionMenu() + "{15}3\n"
                 "{7}\n{9}                 Configuration Data\n" +
                 prompt("Enter desired number of Status Lines          ", 3, "2") +
                 prompt("Enter desired number of Screen Menu Characters", 8, "") +

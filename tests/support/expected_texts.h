@@ -32,6 +32,26 @@ inline const std::string kSingleModeResolutionList =
     "                              4: 720 x 540\n"
     "                              5: 800 x 600\n";
 
+// The AutoCAD resolution menu of the sample multi-mode driver below its heading, from the
+// current mode's line (with its line end) to the selection prompt.
+inline std::string multiModeResolutionMenu(const std::string& currentLine) {
+  return "Current Resolution is:\n"
+         "\n" +
+         currentLine +
+         "\n"
+         "Available Resolutions are:\n"
+         "\n" +
+         kMultiModeResolutionList +
+         "\n"
+         "Enter selection [ 0]:";
+}
+
+// The same for a single-mode driver whose mode record is the 752 x 410 one.
+inline std::string singleModeResolutionMenu() {
+  return "Current Resolution is:        0: 752 x 410\n" + kSingleModeResolutionList +
+         "Enter selection [ 0]:";
+}
+
 // The AutoShade menu's second option, the same for every multi-mode driver.
 inline const std::string kShadeAnalogOption =
     "                               2: 320 x 200  by  256 colors (Analog Display).\n";

@@ -25,19 +25,8 @@ std::string vectorPrompt(const std::string& shown) {
 
 // The AutoCAD menu of the sample multi-mode driver, whose current mode is the given line.
 std::string sampleMultiModeMenu(const std::string& currentLine) {
-  return "\n                   Resolution Data\n"
-         "Current Resolution is:\n"
-         "\n" +
-         currentLine +
-         "\n"
-         "Available Resolutions are:\n"
-         "\n" +
-         expected::kMultiModeResolutionList +
-         "\n"
-         "Enter selection [ 0]:";
+  return "\n                   Resolution Data\n" + expected::multiModeResolutionMenu(currentLine);
 }
-
-const std::string kSingleModeMenuList = expected::kSingleModeResolutionList + "Enter selection [ 0]:";
 
 std::string configurationPrompts(const std::string& status, const std::string& menu,
                                  const std::string& prompt) {
@@ -100,9 +89,8 @@ std::string shadeMenu16(const std::string& size) {
 // The whole dialogue of the sample single-mode driver, every default as stored.
 std::string sampleSingleModeScreen() {
   return kBanner + kNamePrompt + vectorPrompt("60") +
-         "\n                   Resolution Data\n"
-         "Current Resolution is:        0: 752 x 410\n" +
-         kSingleModeMenuList + configurationPrompts("  3", "  8", "  4") + kColorsHeading +
+         "\n                   Resolution Data\n" + expected::singleModeResolutionMenu() +
+         configurationPrompts("  3", "  8", "  4") + kColorsHeading +
          kSampleSingleModeColorPrompts + kSuccess;
 }
 
