@@ -21,11 +21,7 @@ StageResult runWith(void (*stage)(), const DriverDescription& driver, const std:
   return fixtures::runStageOn(stage, driver, answers, -7);  // so that the count the stage sets shows
 }
 
-std::string promptLine(const std::string& text, int shown, const std::string& answer) {
-  char field[12];
-  std::snprintf(field, sizeof field, "%3d", shown);
-  return "{7}" + text + " [" + field + "]:{15}" + answer + "\n";
-}
+using fixtures::promptLine;
 
 struct ColorPrompt {
   const char* text;

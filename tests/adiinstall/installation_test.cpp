@@ -17,6 +17,7 @@ namespace {
 using fixtures::bytesOf;
 using fixtures::enters;
 using fixtures::lines;
+using fixtures::promptLine;
 using harness::RunResult;
 using harness::RunSetup;
 
@@ -38,15 +39,10 @@ std::string expectedBanner(const RunResult& r) {
          "{12}" + std::string(73, ' ') + "\n" + third + "\n";
 }
 
-// A byte prompt line after a line of another colour, and one right after the retry message.
-std::string prompt(const std::string& text, int shown, const std::string& answer) {
-  char field[12];
-  std::snprintf(field, sizeof field, "%3d", shown);
-  return "{7}" + text + " [" + field + "]:{15}" + answer + "\n";
-}
-
+// A byte prompt line after a line of another colour (fixtures::promptLine), and one right after
+// the retry message.
 std::string retried(const std::string& text, int shown, const std::string& answer) {
-  return prompt(text, shown, answer).substr(3);
+  return promptLine(text, shown, answer).substr(3);
 }
 
 const char* const kMultiModeColorPrompts[21] = {
@@ -93,7 +89,7 @@ TEST(Installation, CompleteMultiModeRun) {
 
   std::string colors = "{7}\n{9}                 Edit Screen Colors\n";
   for (int i = 0; i < 21; ++i) {
-    colors += prompt(kMultiModeColorPrompts[i], 40 + kMultiModeColorEntries[i], kMultiModeAnswers[8 + i]);
+    colors += promptLine(kMultiModeColorPrompts[i], 40 + kMultiModeColorEntries[i], kMultiModeAnswers[8 + i]);
   }
   EXPECT_EQ(r.screen.marked(),
             expectedBanner(r) +
@@ -111,11 +107,11 @@ TEST(Installation, CompleteMultiModeRun) {
                 expected::kShadeAnalogOption +
                 "Enter selection [ 0]:{15}2\n"
                 "{7}\n{9}                 Configuration Data\n" +
-                prompt("Enter desired number of Status Lines          ", 3, "") +
-                prompt("Enter desired number of Screen Menu Characters", 8, "abc") +
+                promptLine("Enter desired number of Status Lines          ", 3, "") +
+                promptLine("Enter desired number of Screen Menu Characters", 8, "abc") +
                 "{7}Invalid data, please retry!\n" +
                 retried("Enter desired number of Screen Menu Characters", 8, "20") +
-                prompt("Enter desired number of Command Prompt Lines  ", 4, "261") + colors +
+                promptLine("Enter desired number of Command Prompt Lines  ", 4, "261") + colors +
                 // The blank line and the success line stay in the white of the last answer.
                 "\nAutoCAD ADI driver was successfully modified!\n"
                 "{7}\n"
@@ -168,21 +164,21 @@ TEST(Installation, CompleteSingleModeRunOnTheSecondName) {
                 "{7}\n{9}                   Resolution Data\n"
                 "{7}" + expected::singleModeResolutionMenu() + "{15}3\n"
                 "{7}\n{9}                 Configuration Data\n" +
-                prompt("Enter desired number of Status Lines          ", 3, "2") +
-                prompt("Enter desired number of Screen Menu Characters", 8, "") +
-                prompt("Enter desired number of Command Prompt Lines  ", 4, "") +
+                promptLine("Enter desired number of Status Lines          ", 3, "2") +
+                promptLine("Enter desired number of Screen Menu Characters", 8, "") +
+                promptLine("Enter desired number of Command Prompt Lines  ", 4, "") +
                 "{7}\n{9}                 Edit Screen Colors\n" +
-                prompt("      Enter Border Color               ", 23, "") +
-                prompt("      Enter Cursor Color               ", 21, "9") +
-                prompt("      Enter Grid Dot Color             ", 22, "") +
-                prompt("      Enter XOR (dragging) Color       ", 24, "q") +
+                promptLine("      Enter Border Color               ", 23, "") +
+                promptLine("      Enter Cursor Color               ", 21, "9") +
+                promptLine("      Enter Grid Dot Color             ", 22, "") +
+                promptLine("      Enter XOR (dragging) Color       ", 24, "q") +
                 "{7}Invalid data, please retry!\n" +
                 retried("      Enter XOR (dragging) Color       ", 24, "") +
-                prompt("      Enter Screen Menu Highlight Color", 20, "5") +
-                prompt("      Enter Mode Line Color            ", 25, "") +
-                prompt("      Enter Coordinate Line Color      ", 26, "300") +
-                prompt("      Enter Screen Menu Text Color     ", 27, "") +
-                prompt("      Enter Command Prompt Text Color  ", 28, "") +
+                promptLine("      Enter Screen Menu Highlight Color", 20, "5") +
+                promptLine("      Enter Mode Line Color            ", 25, "") +
+                promptLine("      Enter Coordinate Line Color      ", 26, "300") +
+                promptLine("      Enter Screen Menu Text Color     ", 27, "") +
+                promptLine("      Enter Command Prompt Text Color  ", 28, "") +
                 "\nAutoCAD ADI driver was successfully modified!\n"
                 "{7}\n");
   EXPECT_EQ(r.exitCode, 0);
