@@ -11,14 +11,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "driver_builder.h"
+#include "file_bytes.h"
 #include "run_program.h"
 #include "scratch_folder.h"
 #include "windows_program.h"
@@ -35,16 +34,6 @@ const std::string kAdiInstall = ADIINSTALL_PATH;
 const bool kUnderWine = windows_tests::isWindowsProgram(kAdiInfo);
 
 using Bytes = std::vector<std::uint8_t>;
-
-void writeBytes(const std::string& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string text;
@@ -129,7 +118,7 @@ void expectReportIsTheDialogues(const std::string& folder, bool multi) {
   ProgramRun report = runProgram(kAdiInfo, {"DRV.COM"}, folder, "");
   EXPECT_EQ(report.exitCode, 0);
   ScratchFolder look;
-  writeBytes(look.text() + "/DRV.COM", readBytes(folder + "/DRV.COM"));
+  writeFileBytes(look.text() + "/DRV.COM", readFileBytes(folder + "/DRV.COM"));
   ProgramRun dialogue = runProgram(kAdiInstall, {}, look.text(), keepEverything(multi));
   ASSERT_EQ(dialogue.exitCode, 0) << dialogue.output;
   EXPECT_EQ(report.output, reportFromDialogue(dialogue.output, "DRV.COM", multi));
@@ -145,7 +134,7 @@ TEST(AdiInfoTool, ReportIsWhatTheNextDialogueShowsInItsBrackets) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder;
-    writeBytes(folder.text() + "/DRV.COM", buildDriver(c.driver));
+    writeFileBytes(folder.text() + "/DRV.COM", buildDriver(c.driver));
     expectReportIsTheDialogues(folder.text(), c.driver.layoutTag == 0x4031);
   }
 }
@@ -162,7 +151,7 @@ TEST(AdiInfoTool, ReportAfterRandomEditsIsWhatTheNextDialogueShows) {
       std::string answers = randomAnswers(random, multi);
       SCOPED_TRACE(answers);
       ScratchFolder folder;
-      writeBytes(folder.text() + "/DRV.COM", buildDriver(driver));
+      writeFileBytes(folder.text() + "/DRV.COM", buildDriver(driver));
       ProgramRun edit = runProgram(kAdiInstall, {}, folder.text(), answers);
       ASSERT_EQ(edit.exitCode, 0) << edit.output;
       expectReportIsTheDialogues(folder.text(), multi);
@@ -190,7 +179,7 @@ TEST(AdiInfoTool, ReadOnlyFileIsReportedAndKeepsItsBytesAndTimes) {
   ScratchFolder folder;
   std::string path = folder.text() + "/DRV.COM";
   Bytes bytes = buildDriver(sampleMultiModeDriver());
-  writeBytes(path, bytes);
+  writeFileBytes(path, bytes);
   struct timespec times[2] = {{1000000000, 0}, {1100000000, 500}};
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
@@ -209,7 +198,7 @@ TEST(AdiInfoTool, ReadOnlyFileIsReportedAndKeepsItsBytesAndTimes) {
   if (!kUnderWine) {
     EXPECT_TRUE(same(before.accessed, after.accessed)) << "the access time moved";
   }
-  EXPECT_EQ(readBytes(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   EXPECT_EQ(test_support::folderEntries(folder.text()), std::vector<std::string>{"DRV.COM"});
 }
 
@@ -219,11 +208,11 @@ TEST(AdiInfoTool, FileOfAnotherUserThatMayBeReadIsReported) {
   ScratchFolder folder;
   chmod(folder.text().c_str(), 0755);
   std::string program = folder.text() + "/adiinfo";
-  writeBytes(program, readBytes(kAdiInfo));
+  writeFileBytes(program, readFileBytes(kAdiInfo));
   chmod(program.c_str(), 0755);
   std::string path = folder.text() + "/DRV.COM";
   Bytes bytes = buildDriver(sampleSingleModeDriver());
-  writeBytes(path, bytes);
+  writeFileBytes(path, bytes);
   chmod(path.c_str(), 0644);
   Times before = timesOf(path);
   ProgramRun run = runProgram(
@@ -231,7 +220,7 @@ TEST(AdiInfoTool, FileOfAnotherUserThatMayBeReadIsReported) {
       folder.text(), "");
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.rfind("drv.com: single-mode driver\n", 0), 0u) << run.output;
-  EXPECT_EQ(readBytes(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   EXPECT_TRUE(same(before.modified, timesOf(path).modified));
   EXPECT_TRUE(same(before.changed, timesOf(path).changed));
 }
@@ -240,9 +229,9 @@ TEST(AdiInfoTool, FileOfAnotherUserThatMayBeReadIsReported) {
 // driver makes the exit code 1 and the names after it are still reported.
 TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
   ScratchFolder folder;
-  writeBytes(folder.text() + "/DRV.COM", buildDriver(sampleMultiModeDriver()));
-  writeBytes(folder.text() + "/SINGLE.COM", buildDriver(sampleSingleModeDriver()));
-  writeBytes(folder.text() + "/NOTES.TXT", Bytes(5000, 'x'));
+  writeFileBytes(folder.text() + "/DRV.COM", buildDriver(sampleMultiModeDriver()));
+  writeFileBytes(folder.text() + "/SINGLE.COM", buildDriver(sampleSingleModeDriver()));
+  writeFileBytes(folder.text() + "/NOTES.TXT", Bytes(5000, 'x'));
   ProgramRun run =
       runProgram(kAdiInfo, {"drv", "GONE", "NOTES.TXT", "SINGLE.COM"}, folder.text(), "");
   EXPECT_EQ(run.exitCode, 1);
@@ -267,7 +256,7 @@ TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
 // takes nothing that would stop the installer from saving.
 TEST(AdiInfoTool, DriverHeldByARunningInstallerIsReportedAndTheInstallerSaves) {
   ScratchFolder folder;
-  writeBytes(folder.text() + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver()));
+  writeFileBytes(folder.text() + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver()));
   test_support::LiveRun installer = test_support::startLive(kAdiInstall, {}, folder.text());
   ASSERT_TRUE(test_support::sendInput(installer, "\n"));
   ASSERT_TRUE(test_support::readUntil(installer, "Input desired interrupt vector no [60]:"));
