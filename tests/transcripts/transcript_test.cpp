@@ -9,6 +9,7 @@
 
 #include "driver_builder.h"
 #include "expected_texts.h"
+#include "byte_differences.h"
 #include "run_program.h"
 #include "scratch_folder.h"
 #include "tga_writer.h"
@@ -25,26 +26,6 @@ void PrintTo(const TranscriptCase& c, std::ostream* out) { *out << c.id; }
 }  // namespace transcripts
 
 namespace {
-
-// The offsets at which two files differ, for a readable failure message.
-std::string differences(const std::vector<std::uint8_t>& actual,
-                        const std::vector<std::uint8_t>& expected) {
-  std::string text;
-  if (actual.size() != expected.size()) {
-    text += "size " + std::to_string(actual.size()) + " instead of " +
-            std::to_string(expected.size()) + "; ";
-  }
-  int shown = 0;
-  for (std::size_t i = 0; i < actual.size() && i < expected.size() && shown < 8; ++i) {
-    if (actual[i] == expected[i]) continue;
-    char line[64];
-    std::snprintf(line, sizeof line, "offset 0x%04zX: %02X instead of %02X; ", i, actual[i],
-                  expected[i]);
-    text += line;
-    ++shown;
-  }
-  return text;
-}
 
 class Transcript : public testing::TestWithParam<TranscriptCase> {};
 
@@ -65,7 +46,7 @@ TEST_P(Transcript, ScreenExitCodeAndDriverFile) {
   EXPECT_EQ(folderEntries(folder), before) << "files in the folder after the run";
   if (!c.driverName.empty()) {
     std::vector<std::uint8_t> after = readFileBytes(folder + "/" + c.driverName);
-    EXPECT_EQ(differences(after, c.driverAfter), "") << c.title;
+    EXPECT_EQ(byteDifferences(after, c.driverAfter), "") << c.title;
   }
 }
 
