@@ -13,24 +13,13 @@
 #include "driver_builder.h"
 #include "run_program.h"
 #include "scratch_folder.h"
+#include "transcript_cases.h"
 
 using namespace tools;
 using namespace test_support;
+using namespace transcripts;
 
 namespace {
-
-constexpr int kPromptCount = 28;  // name, vector, two menus, 3 configuration, 21 colours
-const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";
-const char kSuccessTail[] = "successfully modified!\n\n";
-
-std::string answersNaming(const std::string& name) {
-  return name + "\n61\n" + std::string(kPromptCount - 2, '\n');
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 class HeldFile : public testing::Test {
  protected:

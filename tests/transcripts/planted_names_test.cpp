@@ -15,20 +15,16 @@
 #include "driver_builder.h"
 #include "run_program.h"
 #include "scratch_folder.h"
+#include "transcript_cases.h"
 #include "tga_writer.h"
 
 using namespace tools;
 using namespace test_support;
+using namespace transcripts;
 
 namespace {
 
 constexpr uid_t kOtherUser = 65534;
-constexpr int kPromptCount = 28;
-
-// A complete dialogue: the name, the vector 61, Enter at every other prompt.
-std::string answersNaming(const std::string& name) {
-  return name + "\n61\n" + std::string(kPromptCount - 2, '\n');
-}
 
 // A process waiting to open the FIFO at its other end; it reports on its pipe once it is
 // through, that is once something has opened the FIFO the other way.

@@ -12,18 +12,13 @@
 #include "driver_builder.h"
 #include "run_program.h"
 #include "scratch_folder.h"
+#include "transcript_cases.h"
 
 using namespace tools;
 using namespace test_support;
+using namespace transcripts;
 
 namespace {
-
-const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";
-constexpr int kPromptCount = 28;  // name, vector, two menus, 3 configuration, 21 colours
-
-std::string answersUpToLastPrompt() {
-  return "\n61\n" + std::string(kPromptCount - 3, '\n');  // all but the last answer
-}
 
 TEST(SaveGuard, FileChangedBetweenLoadAndSaveIsNotWritten) {
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());

@@ -309,6 +309,29 @@ TranscriptCase longNameRefused(const std::string& id, const std::string& title,
 
 }  // namespace
 
+std::string answersNaming(const std::string& name) {
+  return name + "\n61\n" + std::string(26, '\n');
+}
+
+std::string answersUpToLastPrompt(const std::string& name) {
+  std::string answers = answersNaming(name);
+  answers.pop_back();
+  return answers;
+}
+
+std::vector<std::uint8_t> withVector61(std::vector<std::uint8_t> driver) {
+  driver.at(0x0910) = 0x61;
+  return driver;
+}
+
+const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";
+const char kSuccessTail[] = "successfully modified!\n\n";
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 std::vector<TranscriptCase> transcriptCases() {
   std::vector<TranscriptCase> cases;
   cases.push_back(unchangedMultiModeRun());

@@ -22,21 +22,6 @@ namespace {
 
 const std::string kNamePrompt = "[MXDRVR.COM]:";
 const std::string kNoFileTail = " does not exist!\nPlease re-run this program with a different driver name.\n";
-const std::string kSuccessTail = "successfully modified!\n\n";
-
-// The name typed, the vector set to 61 and every other value kept: 28 answers.
-std::string answersSettingVector(const std::string& name) {
-  return name + "\n61\n" + std::string(26, '\n');
-}
-
-std::vector<std::uint8_t> withVector61(std::vector<std::uint8_t> driver) {
-  driver[0x0910] = 0x61;
-  return driver;
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
 
 std::string withCrLf(const std::string& text) {
   std::string lines;
@@ -104,7 +89,7 @@ TEST(WindowsNames, DriverNameTypedAtThePrompt) {
     ScratchFolder scratch;
     const std::string folder = scratch.text();
     ASSERT_TRUE(writeFileBytes(folder + "/" + c.fileOnDisk, driver));
-    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersSettingVector(c.typed));
+    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersNaming(c.typed));
     EXPECT_EQ(run.exitCode, c.opens ? 0 : 1);
     EXPECT_TRUE(endsWith(run.output, c.opens ? kSuccessTail
                                              : kNamePrompt + "\nFile " + c.typed + kNoFileTail))
@@ -157,9 +142,8 @@ TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
   ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
   ASSERT_TRUE(writeFileBytes(folder + "/OTHER.COM", other));
   LiveRun run = startLive(ADIINSTALL_PATH, {}, folder);
-  std::string answers = answersSettingVector("");
-  ASSERT_TRUE(sendInput(run, answers.substr(0, answers.size() - 1)));
-  ASSERT_TRUE(readUntil(run, "Enter Dialog Line Drawing Color   [  5]:")) << run.screen;
+  ASSERT_TRUE(sendInput(run, answersUpToLastPrompt()));
+  ASSERT_TRUE(readUntil(run, kLastPrompt)) << run.screen;
 
   const char* const refused[] = {
       "echo other> MXDRVR.COM",
