@@ -215,9 +215,9 @@ TEST(AdiInfoTool, FileOfAnotherUserThatMayBeReadIsReported) {
   writeFileBytes(path, bytes);
   chmod(path.c_str(), 0644);
   Times before = timesOf(path);
-  ProgramRun run = runProgram(
-      "/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", program, "drv.com"},
-      folder.text(), "");
+  test_support::ProgramCall call{program, {"drv.com"}, folder.text()};
+  call.asNobody = true;
+  ProgramRun run = runProgram(call);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.rfind("drv.com: single-mode driver\n", 0), 0u) << run.output;
   EXPECT_EQ(readFileBytes(path), bytes);

@@ -39,8 +39,8 @@ namespace {
   _exit(127);
 }
 
-// In a forked child: the standard streams on these descriptors (negative: kept), the working
-// folder, then the program.
+// In a forked child: standard input and output on these descriptors (126 when one could not be
+// opened), standard error too unless it is negative, the working folder, then the program.
 [[noreturn]] void startChild(const ProgramCall& call, int input, int output, int errors) {
   if (input < 0 || output < 0) _exit(126);
   dup2(input, STDIN_FILENO);
