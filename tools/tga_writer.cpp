@@ -98,4 +98,29 @@ const char* const kDistinctValueLines =
     "Height of image: 2828\n"
     "Image pixel size: 16\n";
 
+TgaHeader signedValuesHeader() {
+  TgaHeader header{};
+  header.imageType = 2;
+  header.colorMapOrigin = 65535;
+  header.colorMapLength = 32768;
+  header.colorMapEntrySize = 200;
+  header.xOrigin = 32767;
+  header.yOrigin = 128;
+  header.imageWidth = 40000;
+  header.imageHeight = 0;
+  header.pixelDepth = 128;
+  return header;
+}
+
+const char* const kSignedValueLines =
+    "Image type: Uncompressed, RGB\n"
+    "Color map origin: -1\n"
+    "Color map length: -32768\n"
+    "Color map size: -56\n"
+    "X-origin of image: 32767\n"
+    "Y-origin of image: 128\n"
+    "Width of image: -25536\n"
+    "Height of image: 0\n"
+    "Image pixel size: -128\n";
+
 }  // namespace tools

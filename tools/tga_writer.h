@@ -34,4 +34,11 @@ TgaHeader distinctHeader(std::uint8_t imageType);
 // The report's eight value lines for distinctHeader.
 extern const char* const kDistinctValueLines;
 
+// An uncompressed RGB header whose fields read otherwise as signed numbers than as unsigned: the
+// bytes 200 and 128 and the words 65535, 32768 and 40000, beside the largest positive word.
+TgaHeader signedValuesHeader();
+
+// The report's lines for signedValuesHeader, from the image type on.
+extern const char* const kSignedValueLines;
+
 }  // namespace tools

@@ -11,20 +11,21 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "driver_builder.h"
+#include "file_bytes.h"
 #include "run_program.h"
+#include "scratch_folder.h"
 #include "windows_program.h"
 
 using namespace tools;
-using transcripts::ProgramRun;
-using transcripts::runProgram;
+using test_support::ProgramRun;
+using test_support::runProgram;
+using test_support::ScratchFolder;
 
 namespace {
 
@@ -34,32 +35,11 @@ const bool kUnderWine = windows_tests::isWindowsProgram(kAdiInfo);
 
 using Bytes = std::vector<std::uint8_t>;
 
-void writeBytes(const std::string& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
-}
-
-Bytes readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 std::string joinLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
   return text;
 }
-
-// A scratch folder, removed with its files at the end.
-struct Folder {
-  std::string path = transcripts::makeScratchFolder();
-  ~Folder() {
-    for (const std::string& name : transcripts::folderEntries(path)) {
-      std::remove((path + "/" + name).c_str());
-    }
-    rmdir(path.c_str());
-  }
-};
 
 // What the installer's dialogue shows of a driver, read from a run that keeps every value: the
 // report that adiinfo must print, made from the dialogue's own brackets and current lines.
@@ -137,9 +117,9 @@ DriverDescription fourColourDriver() {
 void expectReportIsTheDialogues(const std::string& folder, bool multi) {
   ProgramRun report = runProgram(kAdiInfo, {"DRV.COM"}, folder, "");
   EXPECT_EQ(report.exitCode, 0);
-  Folder look;
-  writeBytes(look.path + "/DRV.COM", readBytes(folder + "/DRV.COM"));
-  ProgramRun dialogue = runProgram(kAdiInstall, {}, look.path, keepEverything(multi));
+  ScratchFolder look;
+  writeFileBytes(look.text() + "/DRV.COM", readFileBytes(folder + "/DRV.COM"));
+  ProgramRun dialogue = runProgram(kAdiInstall, {}, look.text(), keepEverything(multi));
   ASSERT_EQ(dialogue.exitCode, 0) << dialogue.output;
   EXPECT_EQ(report.output, reportFromDialogue(dialogue.output, "DRV.COM", multi));
 }
@@ -153,9 +133,9 @@ TEST(AdiInfoTool, ReportIsWhatTheNextDialogueShowsInItsBrackets) {
                {"multi-mode with four-colour modes", fourColourDriver()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    Folder folder;
-    writeBytes(folder.path + "/DRV.COM", buildDriver(c.driver));
-    expectReportIsTheDialogues(folder.path, c.driver.layoutTag == 0x4031);
+    ScratchFolder folder;
+    writeFileBytes(folder.text() + "/DRV.COM", buildDriver(c.driver));
+    expectReportIsTheDialogues(folder.text(), c.driver.layoutTag == 0x4031);
   }
 }
 
@@ -170,11 +150,11 @@ TEST(AdiInfoTool, ReportAfterRandomEditsIsWhatTheNextDialogueShows) {
     for (int round = 0; round < rounds; ++round) {
       std::string answers = randomAnswers(random, multi);
       SCOPED_TRACE(answers);
-      Folder folder;
-      writeBytes(folder.path + "/DRV.COM", buildDriver(driver));
-      ProgramRun edit = runProgram(kAdiInstall, {}, folder.path, answers);
+      ScratchFolder folder;
+      writeFileBytes(folder.text() + "/DRV.COM", buildDriver(driver));
+      ProgramRun edit = runProgram(kAdiInstall, {}, folder.text(), answers);
       ASSERT_EQ(edit.exitCode, 0) << edit.output;
-      expectReportIsTheDialogues(folder.path, multi);
+      expectReportIsTheDialogues(folder.text(), multi);
     }
   }
 }
@@ -196,18 +176,18 @@ bool same(const struct timespec& a, const struct timespec& b) {
 // The file is read-only, and its access time lies before its modification, so that a read that
 // counts as an access would move it (the relatime rule).
 TEST(AdiInfoTool, ReadOnlyFileIsReportedAndKeepsItsBytesAndTimes) {
-  Folder folder;
-  std::string path = folder.path + "/DRV.COM";
+  ScratchFolder folder;
+  std::string path = folder.text() + "/DRV.COM";
   Bytes bytes = buildDriver(sampleMultiModeDriver());
-  writeBytes(path, bytes);
+  writeFileBytes(path, bytes);
   struct timespec times[2] = {{1000000000, 0}, {1100000000, 500}};
   ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  ASSERT_EQ(chmod(folder.path.c_str(), 0555), 0);  // nothing can be made beside it either
+  ASSERT_EQ(chmod(folder.text().c_str(), 0555), 0);  // nothing can be made beside it either
   Times before = timesOf(path);
 
-  ProgramRun run = runProgram(kAdiInfo, {"DRV.COM"}, folder.path, "");
-  chmod(folder.path.c_str(), 0700);
+  ProgramRun run = runProgram(kAdiInfo, {"DRV.COM"}, folder.text(), "");
+  chmod(folder.text().c_str(), 0700);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.rfind("DRV.COM: multi-mode driver\nInterrupt vector: 60\n", 0), 0u)
       << run.output;
@@ -218,29 +198,29 @@ TEST(AdiInfoTool, ReadOnlyFileIsReportedAndKeepsItsBytesAndTimes) {
   if (!kUnderWine) {
     EXPECT_TRUE(same(before.accessed, after.accessed)) << "the access time moved";
   }
-  EXPECT_EQ(readBytes(path), bytes);
-  EXPECT_EQ(transcripts::folderEntries(folder.path), std::vector<std::string>{"DRV.COM"});
+  EXPECT_EQ(readFileBytes(path), bytes);
+  EXPECT_EQ(test_support::folderEntries(folder.text()), std::vector<std::string>{"DRV.COM"});
 }
 
 // As root the test runs adiinfo as another user (65534), who may read the file but not write it.
 TEST(AdiInfoTool, FileOfAnotherUserThatMayBeReadIsReported) {
   if (geteuid() != 0 || kUnderWine) GTEST_SKIP() << "needs root to run as another user";
-  Folder folder;
-  chmod(folder.path.c_str(), 0755);
-  std::string program = folder.path + "/adiinfo";
-  writeBytes(program, readBytes(kAdiInfo));
+  ScratchFolder folder;
+  chmod(folder.text().c_str(), 0755);
+  std::string program = folder.text() + "/adiinfo";
+  writeFileBytes(program, readFileBytes(kAdiInfo));
   chmod(program.c_str(), 0755);
-  std::string path = folder.path + "/DRV.COM";
+  std::string path = folder.text() + "/DRV.COM";
   Bytes bytes = buildDriver(sampleSingleModeDriver());
-  writeBytes(path, bytes);
+  writeFileBytes(path, bytes);
   chmod(path.c_str(), 0644);
   Times before = timesOf(path);
-  ProgramRun run = runProgram(
-      "/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", program, "drv.com"},
-      folder.path, "");
+  test_support::ProgramCall call{program, {"drv.com"}, folder.text()};
+  call.asNobody = true;
+  ProgramRun run = runProgram(call);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output.rfind("drv.com: single-mode driver\n", 0), 0u) << run.output;
-  EXPECT_EQ(readBytes(path), bytes);
+  EXPECT_EQ(readFileBytes(path), bytes);
   EXPECT_TRUE(same(before.modified, timesOf(path).modified));
   EXPECT_TRUE(same(before.changed, timesOf(path).changed));
 }
@@ -248,12 +228,12 @@ TEST(AdiInfoTool, FileOfAnotherUserThatMayBeReadIsReported) {
 // Each name gets its report or its message, a blank line between them; one that leads to no
 // driver makes the exit code 1 and the names after it are still reported.
 TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
-  Folder folder;
-  writeBytes(folder.path + "/DRV.COM", buildDriver(sampleMultiModeDriver()));
-  writeBytes(folder.path + "/SINGLE.COM", buildDriver(sampleSingleModeDriver()));
-  writeBytes(folder.path + "/NOTES.TXT", Bytes(5000, 'x'));
+  ScratchFolder folder;
+  writeFileBytes(folder.text() + "/DRV.COM", buildDriver(sampleMultiModeDriver()));
+  writeFileBytes(folder.text() + "/SINGLE.COM", buildDriver(sampleSingleModeDriver()));
+  writeFileBytes(folder.text() + "/NOTES.TXT", Bytes(5000, 'x'));
   ProgramRun run =
-      runProgram(kAdiInfo, {"drv", "GONE", "NOTES.TXT", "SINGLE.COM"}, folder.path, "");
+      runProgram(kAdiInfo, {"drv", "GONE", "NOTES.TXT", "SINGLE.COM"}, folder.text(), "");
   EXPECT_EQ(run.exitCode, 1);
   std::vector<std::string> reports;
   for (std::size_t start = 0; start < run.output.size();) {
@@ -275,18 +255,18 @@ TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
 // The installer holds its driver from the name prompt to its end: adiinfo still reads it, and
 // takes nothing that would stop the installer from saving.
 TEST(AdiInfoTool, DriverHeldByARunningInstallerIsReportedAndTheInstallerSaves) {
-  Folder folder;
-  writeBytes(folder.path + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver()));
-  transcripts::LiveRun installer = transcripts::startLive(kAdiInstall, {}, folder.path);
-  ASSERT_TRUE(transcripts::sendInput(installer, "\n"));
-  ASSERT_TRUE(transcripts::readUntil(installer, "Input desired interrupt vector no [60]:"));
-  ProgramRun report = runProgram(kAdiInfo, {}, folder.path, "");
+  ScratchFolder folder;
+  writeFileBytes(folder.text() + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver()));
+  test_support::LiveRun installer = test_support::startLive(kAdiInstall, {}, folder.text());
+  ASSERT_TRUE(test_support::sendInput(installer, "\n"));
+  ASSERT_TRUE(test_support::readUntil(installer, "Input desired interrupt vector no [60]:"));
+  ProgramRun report = runProgram(kAdiInfo, {}, folder.text(), "");
   EXPECT_EQ(report.exitCode, 0);
   EXPECT_EQ(report.output.rfind("MXDRVR.COM: multi-mode driver\nInterrupt vector: 60\n", 0), 0u)
       << report.output;
-  ASSERT_TRUE(transcripts::sendInput(installer, "6A\n" + std::string(26, '\n')));
-  EXPECT_EQ(transcripts::finishLive(installer), 0) << installer.screen;
-  ProgramRun after = runProgram(kAdiInfo, {}, folder.path, "");
+  ASSERT_TRUE(test_support::sendInput(installer, "6A\n" + std::string(26, '\n')));
+  EXPECT_EQ(test_support::finishLive(installer), 0) << installer.screen;
+  ProgramRun after = runProgram(kAdiInfo, {}, folder.text(), "");
   EXPECT_EQ(after.output.rfind("MXDRVR.COM: multi-mode driver\nInterrupt vector: 6A\n", 0), 0u)
       << after.output;
 }

@@ -2,6 +2,7 @@
 // built-in mode records (single-mode).
 #include <gtest/gtest.h>
 
+#include "expected_texts.h"
 #include "fixtures.h"
 #include "harness/harness.h"
 #include "stages/acad_resolution.h"
@@ -19,10 +20,7 @@ using harness::StageResult;
 using harness::StageSetup;
 
 StageResult runAcadStage(const DriverDescription& driver, const std::string& answers) {
-  StageSetup setup;
-  setup.fileBytes = fixtures::bytesOf(driver);
-  setup.answers = answers;
-  return runStage(editAcadResolution, setup);
+  return fixtures::runStageOn(editAcadResolution, driver, answers);
 }
 
 TEST(EditAcadResolution, MultiModeMenuReproducesTheReferenceScreen) {
@@ -30,19 +28,10 @@ TEST(EditAcadResolution, MultiModeMenuReproducesTheReferenceScreen) {
   EXPECT_EQ(r.screen.marked(),
             "{7}\n"
             "{9}                   Resolution Data\n"
-            "{7}Current Resolution is:\n"
-            "\n"
-            "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-            "\n"
-            "Available Resolutions are:\n"
-            "\n"
-            "            1.  640 x 480 by  16 colors\n"
-            "            2.  800 x 600 by  16 colors\n"
-            "            3. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-            "            4.  640 x 400 by 256 colors\n"
-            "            5.  640 x 480 by 256 colors (Requires 512K display RAM)\n"
-            "\n"
-            "Enter selection [ 0]:{15}\n");
+            "{7}" +
+                expected::multiModeResolutionMenu(
+                    "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n") +
+                "{15}\n");
   EXPECT_EQ(r.imageAfter, r.imageBefore);
 }
 
@@ -51,14 +40,8 @@ TEST(EditAcadResolution, SingleModeMenuReproducesTheReferenceScreen) {
   EXPECT_EQ(r.screen.marked(),
             "{7}\n"
             "{9}                   Resolution Data\n"
-            "{7}Current Resolution is:        0: 752 x 410\n"
-            "Available Resolutions are:\n"
-            "                              1: 640 x 480\n"
-            "                              2: 752 x 410\n"
-            "                              3: 640 x 350\n"
-            "                              4: 720 x 540\n"
-            "                              5: 800 x 600\n"
-            "Enter selection [ 0]:{15}\n");
+            "{7}" +
+                expected::singleModeResolutionMenu() + "{15}\n");
   EXPECT_EQ(r.imageAfter, r.imageBefore);
 }
 

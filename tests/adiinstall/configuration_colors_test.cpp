@@ -15,23 +15,13 @@ namespace {
 using fixtures::kColorRegion;
 using fixtures::kConfig;
 using fixtures::kEditedColors;
-using harness::runStage;
 using harness::StageResult;
-using harness::StageSetup;
 
 StageResult runWith(void (*stage)(), const DriverDescription& driver, const std::string& answers) {
-  StageSetup setup;
-  setup.fileBytes = fixtures::bytesOf(driver);
-  setup.answers = answers;
-  setup.colorCount = -7;  // so that the value the stage sets shows
-  return runStage(stage, setup);
+  return fixtures::runStageOn(stage, driver, answers, -7);  // so that the count the stage sets shows
 }
 
-std::string promptLine(const std::string& text, int shown, const std::string& answer) {
-  char field[12];
-  std::snprintf(field, sizeof field, "%3d", shown);
-  return "{7}" + text + " [" + field + "]:{15}" + answer + "\n";
-}
+using fixtures::promptLine;
 
 struct ColorPrompt {
   const char* text;

@@ -1,6 +1,8 @@
 // Driver fixtures of the tests.
 #include "fixtures.h"
 
+#include <cstdio>
+
 
 namespace fixtures {
 
@@ -63,5 +65,20 @@ std::string lines(const std::vector<std::string>& answers) {
 }
 
 std::string enters(int count) { return std::string(static_cast<std::size_t>(count), '\n'); }
+
+std::string promptLine(const std::string& text, int shown, const std::string& answer) {
+  char field[12];
+  std::snprintf(field, sizeof field, "%3d", shown);
+  return "{7}" + text + " [" + field + "]:{15}" + answer + "\n";
+}
+
+harness::StageResult runStageOn(const std::function<void()>& stage, const DriverDescription& driver,
+                                const std::string& answers, std::int16_t colorCount) {
+  harness::StageSetup setup;
+  setup.fileBytes = bytesOf(driver);
+  setup.answers = answers;
+  setup.colorCount = colorCount;
+  return harness::runStage(stage, setup);
+}
 
 }  // namespace fixtures

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "driver_builder.h"
+#include "harness/harness.h"
 
 namespace fixtures {
 
@@ -41,5 +43,13 @@ std::vector<std::uint8_t> bytesOf(const DriverDescription& driver);
 std::string lines(const std::vector<std::string>& answers);
 // count empty answers.
 std::string enters(int count);
+
+// A byte prompt line as Screen::marked shows it: the prompt with its field of three in the normal
+// colour, the answer in bright white.
+std::string promptLine(const std::string& text, int shown, const std::string& answer);
+
+// Runs the stage (harness::runStage) on the driver's bytes with the answers and the colour count.
+harness::StageResult runStageOn(const std::function<void()>& stage, const DriverDescription& driver,
+                                const std::string& answers, std::int16_t colorCount = 0);
 
 }  // namespace fixtures

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "expected_texts.h"
 #include "fixtures.h"
 #include "harness/harness.h"
 
@@ -16,6 +17,7 @@ namespace {
 using fixtures::bytesOf;
 using fixtures::enters;
 using fixtures::lines;
+using fixtures::promptLine;
 using harness::RunResult;
 using harness::RunSetup;
 
@@ -37,15 +39,10 @@ std::string expectedBanner(const RunResult& r) {
          "{12}" + std::string(73, ' ') + "\n" + third + "\n";
 }
 
-// A byte prompt line after a line of another colour, and one right after the retry message.
-std::string prompt(const std::string& text, int shown, const std::string& answer) {
-  char field[12];
-  std::snprintf(field, sizeof field, "%3d", shown);
-  return "{7}" + text + " [" + field + "]:{15}" + answer + "\n";
-}
-
+// A byte prompt line after a line of another colour (fixtures::promptLine), and one right after
+// the retry message.
 std::string retried(const std::string& text, int shown, const std::string& answer) {
-  return prompt(text, shown, answer).substr(3);
+  return promptLine(text, shown, answer).substr(3);
 }
 
 const char* const kMultiModeColorPrompts[21] = {
@@ -92,38 +89,29 @@ TEST(Installation, CompleteMultiModeRun) {
 
   std::string colors = "{7}\n{9}                 Edit Screen Colors\n";
   for (int i = 0; i < 21; ++i) {
-    colors += prompt(kMultiModeColorPrompts[i], 40 + kMultiModeColorEntries[i], kMultiModeAnswers[8 + i]);
+    colors += promptLine(kMultiModeColorPrompts[i], 40 + kMultiModeColorEntries[i], kMultiModeAnswers[8 + i]);
   }
   EXPECT_EQ(r.screen.marked(),
             expectedBanner(r) +
                 "{7}\nEnter name of driver to be modified [MXDRVR.COM]:{15}\n"
                 "{7}\nInput desired interrupt vector no [60]:{15}7a\n"
                 "{7}\n{9}                   Resolution Data\n"
-                "{7}Current Resolution is:\n"
-                "\n"
-                "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-                "\n"
-                "Available Resolutions are:\n"
-                "\n"
-                "            1.  640 x 480 by  16 colors\n"
-                "            2.  800 x 600 by  16 colors\n"
-                "            3. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-                "            4.  640 x 400 by 256 colors\n"
-                "            5.  640 x 480 by 256 colors (Requires 512K display RAM)\n"
-                "\n"
-                "Enter selection [ 0]:{15}4\n"
+                "{7}" +
+                expected::multiModeResolutionMenu(
+                    "            0. 1024 x 768 by  16 colors (Requires 512K display RAM)\n") +
+                "{15}4\n"
                 "{7}\n{9}            AutoShade Rendering Display Resolution\n"
                 "{7}Current AutoShade Resolution is: (640 x 400) by  16  colors.\n"
                 "Available resolutions are:\n"
-                "                               1: 640 x 400  by  16  colors.\n"
-                "                               2: 320 x 200  by  256 colors (Analog Display).\n"
+                "                               1: 640 x 400  by  16  colors.\n" +
+                expected::kShadeAnalogOption +
                 "Enter selection [ 0]:{15}2\n"
                 "{7}\n{9}                 Configuration Data\n" +
-                prompt("Enter desired number of Status Lines          ", 3, "") +
-                prompt("Enter desired number of Screen Menu Characters", 8, "abc") +
+                promptLine("Enter desired number of Status Lines          ", 3, "") +
+                promptLine("Enter desired number of Screen Menu Characters", 8, "abc") +
                 "{7}Invalid data, please retry!\n" +
                 retried("Enter desired number of Screen Menu Characters", 8, "20") +
-                prompt("Enter desired number of Command Prompt Lines  ", 4, "261") + colors +
+                promptLine("Enter desired number of Command Prompt Lines  ", 4, "261") + colors +
                 // The blank line and the success line stay in the white of the last answer.
                 "\nAutoCAD ADI driver was successfully modified!\n"
                 "{7}\n"
@@ -174,30 +162,23 @@ TEST(Installation, CompleteSingleModeRunOnTheSecondName) {
                 "{7}\nEnter name of driver to be modified [MXDRVR.COM]:{15}VGA\n"
                 "{7}\nInput desired interrupt vector no [60]:{15}\n"
                 "{7}\n{9}                   Resolution Data\n"
-                "{7}Current Resolution is:        0: 752 x 410\n"
-                "Available Resolutions are:\n"
-                "                              1: 640 x 480\n"
-                "                              2: 752 x 410\n"
-                "                              3: 640 x 350\n"
-                "                              4: 720 x 540\n"
-                "                              5: 800 x 600\n"
-                "Enter selection [ 0]:{15}3\n"
+                "{7}" + expected::singleModeResolutionMenu() + "{15}3\n"
                 "{7}\n{9}                 Configuration Data\n" +
-                prompt("Enter desired number of Status Lines          ", 3, "2") +
-                prompt("Enter desired number of Screen Menu Characters", 8, "") +
-                prompt("Enter desired number of Command Prompt Lines  ", 4, "") +
+                promptLine("Enter desired number of Status Lines          ", 3, "2") +
+                promptLine("Enter desired number of Screen Menu Characters", 8, "") +
+                promptLine("Enter desired number of Command Prompt Lines  ", 4, "") +
                 "{7}\n{9}                 Edit Screen Colors\n" +
-                prompt("      Enter Border Color               ", 23, "") +
-                prompt("      Enter Cursor Color               ", 21, "9") +
-                prompt("      Enter Grid Dot Color             ", 22, "") +
-                prompt("      Enter XOR (dragging) Color       ", 24, "q") +
+                promptLine("      Enter Border Color               ", 23, "") +
+                promptLine("      Enter Cursor Color               ", 21, "9") +
+                promptLine("      Enter Grid Dot Color             ", 22, "") +
+                promptLine("      Enter XOR (dragging) Color       ", 24, "q") +
                 "{7}Invalid data, please retry!\n" +
                 retried("      Enter XOR (dragging) Color       ", 24, "") +
-                prompt("      Enter Screen Menu Highlight Color", 20, "5") +
-                prompt("      Enter Mode Line Color            ", 25, "") +
-                prompt("      Enter Coordinate Line Color      ", 26, "300") +
-                prompt("      Enter Screen Menu Text Color     ", 27, "") +
-                prompt("      Enter Command Prompt Text Color  ", 28, "") +
+                promptLine("      Enter Screen Menu Highlight Color", 20, "5") +
+                promptLine("      Enter Mode Line Color            ", 25, "") +
+                promptLine("      Enter Coordinate Line Color      ", 26, "300") +
+                promptLine("      Enter Screen Menu Text Color     ", 27, "") +
+                promptLine("      Enter Command Prompt Text Color  ", 28, "") +
                 "\nAutoCAD ADI driver was successfully modified!\n"
                 "{7}\n");
   EXPECT_EQ(r.exitCode, 0);

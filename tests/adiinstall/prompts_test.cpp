@@ -21,10 +21,7 @@ using harness::StageSetup;
 
 // Edits the first configuration byte, stored as the driver holds it.
 StageResult promptFirstConfigByte(const DriverDescription& driver, const std::string& answers) {
-  StageSetup setup;
-  setup.fileBytes = bytesOf(driver);
-  setup.answers = answers;
-  return runStage([] { promptByteValue("Enter value", kConfig); }, setup);
+  return fixtures::runStageOn([] { promptByteValue("Enter value", kConfig); }, driver, answers);
 }
 
 DriverDescription withStored(std::uint8_t value) {

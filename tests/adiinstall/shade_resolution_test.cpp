@@ -1,6 +1,7 @@
 // The AutoShade rendering resolution stage (multi-mode drivers only).
 #include <gtest/gtest.h>
 
+#include "expected_texts.h"
 #include "fixtures.h"
 #include "harness/harness.h"
 #include "stages/shade_resolution.h"
@@ -13,15 +14,10 @@ namespace {
 
 using fixtures::kShadeMode256;
 using fixtures::kShadeModeIndex;
-using harness::runStage;
 using harness::StageResult;
-using harness::StageSetup;
 
 StageResult runShadeStage(const DriverDescription& driver, const std::string& answers) {
-  StageSetup setup;
-  setup.fileBytes = fixtures::bytesOf(driver);
-  setup.answers = answers;
-  return runStage(editShadeResolution, setup);
+  return fixtures::runStageOn(editShadeResolution, driver, answers);
 }
 
 DriverDescription shadeDriver(std::uint8_t acadIndex, std::uint8_t shade256, std::uint8_t shadeIndex) {
@@ -33,8 +29,7 @@ DriverDescription shadeDriver(std::uint8_t acadIndex, std::uint8_t shade256, std
 }
 
 const std::string kHeading = "{7}\n{9}            AutoShade Rendering Display Resolution\n{7}";
-const std::string kOption2 =
-    "                               2: 320 x 200  by  256 colors (Analog Display).\n";
+const std::string& kOption2 = expected::kShadeAnalogOption;
 const std::string kPrompt = "Enter selection [ 0]:{15}\n";
 
 TEST(EditShadeResolution, ReproducesTheReferenceScreens) {

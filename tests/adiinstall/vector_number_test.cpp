@@ -13,17 +13,12 @@ using namespace adiinstall;
 namespace {
 
 using fixtures::kVectorNumber;
-using harness::runStage;
 using harness::StageResult;
-using harness::StageSetup;
 
 StageResult runVectorStage(std::uint8_t stored, const std::string& answers) {
   DriverDescription d = fixtures::multiModeDriver();
   d.vectorNumber = stored;
-  StageSetup setup;
-  setup.fileBytes = fixtures::bytesOf(d);
-  setup.answers = answers;
-  return runStage(editVectorNumber, setup);
+  return fixtures::runStageOn(editVectorNumber, d, answers);
 }
 
 TEST(EditVectorNumber, ShowsTheStoredNumberAsTwoHexDigitsAndStoresTheAnswer) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "dos_cases.h"
+#include "run_program.h"
 
 namespace doscases {
 
@@ -34,14 +35,16 @@ std::string withoutResidentLines(const std::string& dosOutput, std::vector<std::
 }
 
 // The host program's report of the same files, run in the case's folder (it only reads them).
+// The arguments are the DOS command line's, names between single blanks.
 std::string hostReport(const std::string& folderPath, const std::string& arguments) {
-  std::string output = folderPath + "/HOST.TXT";
-  std::string command = "cd '" + folderPath + "' && '" + ADIINFO_PATH + "' " + arguments + " > '" +
-                        output + "'";
-  if (std::system(command.c_str()) == -1) return "";
-  std::string text = readText(output);
-  std::remove(output.c_str());
-  return text;
+  std::vector<std::string> words;
+  for (std::size_t start = 0; start < arguments.size();) {
+    std::size_t end = arguments.find(' ', start);
+    if (end == std::string::npos) end = arguments.size();
+    if (end > start) words.push_back(arguments.substr(start, end - start));
+    start = end + 1;
+  }
+  return test_support::runProgram(ADIINFO_PATH, words, folderPath, "").output;
 }
 
 // An ADIINFO run: its output file and the resident lines it must hold, the rest being the host's

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include "byte_differences.h"
 #include "dos_cases.h"
 
 namespace doscases {
@@ -138,23 +139,7 @@ void CaseResult::expectEqual(const std::string& what, const std::string& actual,
 }
 
 void CaseResult::expectBytes(const std::string& what, const Bytes& actual, const Bytes& expected) {
-  if (actual == expected) return;
-  if (actual.size() != expected.size()) {
-    fail(what + ": " + std::to_string(actual.size()) + " bytes, expected " +
-         std::to_string(expected.size()));
-    return;
-  }
-  std::string report = what + " differs at";
-  int shown = 0;
-  for (std::size_t i = 0; i < actual.size() && shown < 8; ++i) {
-    if (actual[i] == expected[i]) continue;
-    char line[80];
-    std::snprintf(line, sizeof line, "\n    offset %04zX: %02X, expected %02X", i, actual[i],
-                  expected[i]);
-    report += line;
-    ++shown;
-  }
-  fail(report);
+  if (actual != expected) fail(what + " differs: " + test_support::byteDifferences(actual, expected));
 }
 
 void expectRow(CaseResult& result, const Screen& screen, const std::string& text,

@@ -6,6 +6,7 @@
 
 #include "dos_cases.h"
 #include "host_program.h"
+#include "run_program.h"
 
 namespace doscases {
 
@@ -149,15 +150,7 @@ int runHostProgram(const std::string& folderPath, const Bytes& driver,
   writeFile(host + "/DRV.COM", driver);
   std::string text;
   for (const std::string& answer : answers) text += answer + "\n";
-  writeText(host + "/IN.TXT", text);
-  std::string command =
-      "cd '" + host + "' && '" ADIINSTALL_PATH "' < IN.TXT > OUT.TXT 2>&1; echo $? > EXIT.TXT";
-  if (std::system(command.c_str()) != 0) {
-    std::fprintf(stderr, "dos_cases: cannot run the host program\n");
-    std::exit(2);
-  }
-  std::string code = readText(host + "/EXIT.TXT");
-  return std::atoi(code.c_str());
+  return test_support::runProgram(ADIINSTALL_PATH, {}, host, text).exitCode;
 }
 
 namespace {

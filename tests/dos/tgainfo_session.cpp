@@ -69,15 +69,6 @@ std::vector<TgaCase> tgaCases() {
   const std::string distinctReport =
       std::string("Image type: Uncompressed, RGB\n") + kDistinctValueLines;
 
-  TgaHeader signedValues{};
-  signedValues.imageType = 2;
-  signedValues.colorMapOrigin = 65535;
-  signedValues.colorMapLength = 32768;
-  signedValues.colorMapEntrySize = 200;
-  signedValues.xOrigin = 32767;
-  signedValues.yOrigin = 128;
-  signedValues.imageWidth = 40000;
-  signedValues.pixelDepth = 128;
   Bytes shortFile = encodeTgaHeader(distinctHeader(2));
   shortFile.resize(17);
 
@@ -132,18 +123,8 @@ std::vector<TgaCase> tgaCases() {
        "Header information for EMPTY.TGA\nNo image data included\n", 1},
       {"TYPE5", {{"ODD.TGA", image(distinctHeader(5))}}, "", "ODD", "",
        reportFor("ODD.TGA", kDistinctValueLines), 0},
-      {"SIGNED", {{"SIGNED.TGA", image(signedValues)}}, "", "SIGNED", "",
-       reportFor("SIGNED.TGA",
-                 "Image type: Uncompressed, RGB\n"
-                 "Color map origin: -1\n"
-                 "Color map length: -32768\n"
-                 "Color map size: -56\n"
-                 "X-origin of image: 32767\n"
-                 "Y-origin of image: 128\n"
-                 "Width of image: -25536\n"
-                 "Height of image: 0\n"
-                 "Image pixel size: -128\n"),
-       0},
+      {"SIGNED", {{"SIGNED.TGA", image(signedValuesHeader())}}, "", "SIGNED", "",
+       reportFor("SIGNED.TGA", kSignedValueLines), 0},
       // Input from NUL has ended at once, as an empty input has (DOSBox answers every read from
       // NUL with a full count of bytes and no line end). Last: a program that waits for NUL for
       // ever holds up every case after it.

@@ -1,18 +1,33 @@
-// The fake platform that the programs' cores are tested on, in process. For adiinstall: a
-// scripted console that records text with its colour, an in-memory held file with injected
+// The fake platform that the programs' cores are tested on, in process. One store of files held
+// in memory (fake::platform.files) serves both programs' ways to files. For adiinstall: a
+// scripted console that records text with its colour, the held file in that store with injected
 // faults, and a simulated 1 MiB real-mode memory with an interrupt vector table (namespace
 // harness). For tgainfo and adiinfo: the arguments, standard input from a text, standard output
-// into a text, files held in memory and opened for reading only, chosen name limits, and a log
-// of every file operation and output write in the order the core made them (namespace fake);
-// adiinfo finds resident drivers in the simulated memory.
+// into a text, the store's files opened for reading only, chosen name limits, and a log of every
+// file operation and output write in the order the core made them (namespace fake); adiinfo
+// finds resident drivers in the simulated memory.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "names.h"
+
+namespace fake {
+
+// A file of the store. Assigning the bytes alone makes a file that may be written.
+struct StoredFile {
+  StoredFile() = default;
+  StoredFile(std::vector<std::uint8_t> fileBytes, bool onlyForReading = false)
+      : bytes(std::move(fileBytes)), readOnly(onlyForReading) {}
+  std::vector<std::uint8_t> bytes;
+  bool readOnly = false;  // the held file cannot be opened, as for a file no one may write
+};
+
+}  // namespace fake
 
 namespace harness {
 
@@ -47,7 +62,8 @@ const Screen& terminalScreen();
 std::uint8_t terminalColor();
 long terminalAccesses();
 
-// ---- In-memory file system --------------------------------------------------------------------
+// ---- The held file, in the fake platform's file store ------------------------------------------
+// adiinstall finds a file by its name as given.
 
 struct FileFaults {
   bool failRead = false;    // every read reports a failure
@@ -57,6 +73,7 @@ struct FileFaults {
   bool failWrite = false;   // a write reports a failure (after transferring what the budget allows)
 };
 
+// Empties the store and forgets the handles, logs, faults and writes.
 void filesClear();
 void fileStore(const std::string& name, const std::vector<std::uint8_t>& bytes,
                bool readOnly = false);
@@ -101,8 +118,9 @@ struct Platform {
   std::string input;
   std::size_t inputPosition = 0;
   std::string output;
-  // Found as DOS finds them: by the name with a to z upper-cased, so stored upper-cased.
-  std::map<std::string, std::vector<std::uint8_t>> files;
+  // The store of files, for both programs' ways to them. Opened for reading, a name is found
+  // as DOS finds it: with a to z upper-cased, so such files are stored upper-cased.
+  std::map<std::string, StoredFile> files;
   std::size_t largestTransfer = 0;  // a read delivers at most this many bytes; 0: no limit
   bool failReads = false;           // every read reports an error
   bool failWrites = false;          // every write of output reports a failure

@@ -1,4 +1,4 @@
-// Plumbing shared by the harness's seam implementations.
+// Plumbing shared by the fake platform's seam implementations.
 #pragma once
 
 namespace harness {
@@ -10,3 +10,10 @@ namespace harness {
 void terminalReset();
 
 }  // namespace harness
+
+namespace fake {
+
+// Closes every handle of the file store (both views share them).
+void forgetOpenFiles();
+
+}  // namespace fake

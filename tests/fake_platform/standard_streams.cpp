@@ -1,6 +1,7 @@
-// Standard streams, files opened for reading, arguments and name rules of the fake platform, for
-// tgainfo's and adiinfo's cores.
+// Standard streams, arguments and name rules of the fake platform, for tgainfo's and adiinfo's
+// cores; their files are in the store of memory_files.cpp.
 #include "fake_platform.h"
+#include "harness_internal.h"
 #include "system.h"
 
 #include <algorithm>
@@ -13,12 +14,6 @@ Platform platform;
 
 namespace {
 
-struct OpenFile {
-  const std::vector<std::uint8_t>* bytes;
-  std::size_t position;
-};
-
-std::vector<OpenFile> openFiles;
 bool outputLost = false;  // a write of output failed
 
 }  // namespace
@@ -26,7 +21,7 @@ bool outputLost = false;  // a write of output failed
 void reset(NameRules rules) {
   platform = Platform{};
   platform.rules = rules;
-  openFiles.clear();
+  forgetOpenFiles();
   outputLost = false;
 }
 
@@ -58,48 +53,6 @@ int readInput() {
 
 const char* argument(int argc, char** argv, int index) {
   return index >= 0 && index + 1 < argc ? argv[index + 1] : nullptr;
-}
-
-// Names are matched as DOS matches them, and only reading is offered.
-FileHandle openExistingFile(const char* name, FileAccess access) {
-  if (access != FileAccess::readOnly) {
-    platform.log.push_back("open " + std::string(name) + " for writing refused");
-    return kNoFile;
-  }
-  return openFileForReading(name);
-}
-
-FileHandle openFileForReading(const char* name) {
-  std::string upper = name;
-  for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  auto file = platform.files.find(upper);
-  if (file == platform.files.end()) {
-    platform.log.push_back("open " + std::string(name) + " failed");
-    return kNoFile;
-  }
-  platform.log.push_back("open " + std::string(name));
-  fake::openFiles.push_back({&file->second, 0});
-  return static_cast<int>(fake::openFiles.size() - 1);
-}
-
-std::int32_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
-  fake::OpenFile& file = fake::openFiles.at(static_cast<std::size_t>(handle));
-  std::size_t available = file.bytes->size() - file.position;
-  std::size_t got = std::min(count, available);
-  if (platform.largestTransfer != 0) got = std::min(got, platform.largestTransfer);
-  if (platform.failReads) {
-    platform.log.push_back("read " + std::to_string(count) + " failed");
-    return -1;
-  }
-  if (got > 0) std::memcpy(buffer, file.bytes->data() + file.position, got);
-  file.position += got;
-  platform.log.push_back("read " + std::to_string(count) + " got " + std::to_string(got));
-  return static_cast<std::int32_t>(got);
-}
-
-void closeFile(FileHandle handle) {
-  fake::openFiles.at(static_cast<std::size_t>(handle)).bytes = nullptr;
-  platform.log.push_back("close");
 }
 
 void exitProgram(int) { std::abort(); }

@@ -69,7 +69,7 @@ TEST(TgaInfoEncoderImages, ReportsWhatTheEncoderWasAskedToMake) {
       {"grey-rle.tga", {"-size", "1000x1", "gradient:black-white"}, "Grayscale", "RLE",
        "Image type: Compressed, Black and White\n", 1000, 1, 0, 0, 8},
   };
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   for (const EncoderCase& c : cases) {
     SCOPED_TRACE(c.file);
     std::vector<std::string> arguments = c.picture;

@@ -32,7 +32,7 @@ class HostNames : public ::testing::Test {
   static std::string report(const std::string& name, const char* typeLine) {
     return "Header information for " + name + "\n" + typeLine + kDistinctValueLines;
   }
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
 };
 
 constexpr const char* kRgb = "Image type: Uncompressed, RGB\n";
@@ -53,7 +53,7 @@ TEST_F(HostNames, NameWithoutExtensionTriesTgaThenWinThenPix) {
   };
   for (const TrialCase& c : cases) {
     SCOPED_TRACE(c.present.front());
-    ScratchDirectory own;
+    ScratchFolder own;
     std::uint8_t type = 1;
     std::string expectedType;
     for (const char* name : c.present) {
@@ -143,7 +143,7 @@ TEST_F(HostNames, NameAsWrittenThenUpperCasedThenAnyCase) {
   for (const auto& c : cases) {
     if (kWindows && c.caseTwins) continue;
     SCOPED_TRACE(c.given);
-    ScratchDirectory own;
+    ScratchFolder own;
     std::uint8_t type = 1;
     for (const char* name : c.images) {
       fs::create_directories((own.path() / name).parent_path());

@@ -35,7 +35,7 @@ int runWithOutput(const std::filesystem::path& image, int output, bool ignorePip
 }
 
 TEST(TgaInfoOutput, ReportThatCannotBeWrittenIsAFailure) {
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   std::filesystem::path image = scratch.path() / "PIC.TGA";
   writeBytes(image, tools::encodeTgaHeader(tools::distinctHeader(2)));
 

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(TgaInfoReadOnly, FileWithoutWritePermissionIsReportedAndUnreadableFileIsRefused) {
-  ScratchDirectory scratch("/tmp");
+  ScratchFolder scratch("/tmp");
   fs::path binary = scratch.path() / "tgainfo";
   fs::copy_file(TGAINFO_BINARY, binary);
   fs::permissions(binary, fs::perms(0755));
@@ -55,7 +55,7 @@ TEST(TgaInfoReadOnly, PlainFileWhoseReadsWaitIsNotWaitedFor) {
   bool messagesWaiting = poll(&unread, 1, 0) == 1;
   close(log);
   if (messagesWaiting) GTEST_SKIP() << "the kernel log has unread messages";
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   fs::create_symlink("/proc/kmsg", scratch.path() / "KMSG.TGA");
   // A run that waits is ended after 10 seconds (exit code 124).
   ToolResult run = runTool({{"10", TGAINFO_BINARY, "KMSG.TGA"}, "", scratch.path(), "timeout"});

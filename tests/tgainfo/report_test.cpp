@@ -12,7 +12,7 @@ using namespace tools;
 namespace {
 
 ToolResult reportFor(const std::vector<std::uint8_t>& fileBytes) {
-  ScratchDirectory scratch;
+  ScratchFolder scratch;
   writeBytes(scratch.path() / "IMAGE.TGA", fileBytes);
   return runTool({{"IMAGE.TGA"}, "", scratch.path()});
 }
@@ -43,28 +43,8 @@ TEST(TgaInfoReport, PrintsTheLineOfEachImageTypeAndTheValuesInOrder) {
 }
 
 TEST(TgaInfoReport, PrintsOneByteFieldsAsSigned8BitAndWordsAsSigned16Bit) {
-  TgaHeader header{};
-  header.imageType = 2;
-  header.colorMapOrigin = 65535;
-  header.colorMapLength = 32768;
-  header.colorMapEntrySize = 200;
-  header.xOrigin = 32767;
-  header.yOrigin = 128;
-  header.imageWidth = 40000;
-  header.imageHeight = 0;
-  header.pixelDepth = 128;
-  ToolResult result = reportFor(encodeTgaHeader(header));
-  EXPECT_EQ(result.output,
-            "Header information for IMAGE.TGA\n"
-            "Image type: Uncompressed, RGB\n"
-            "Color map origin: -1\n"
-            "Color map length: -32768\n"
-            "Color map size: -56\n"
-            "X-origin of image: 32767\n"
-            "Y-origin of image: 128\n"
-            "Width of image: -25536\n"
-            "Height of image: 0\n"
-            "Image pixel size: -128\n");
+  ToolResult result = reportFor(encodeTgaHeader(signedValuesHeader()));
+  EXPECT_EQ(result.output, std::string("Header information for IMAGE.TGA\n") + kSignedValueLines);
   EXPECT_EQ(result.exitCode, 0);
 }
 

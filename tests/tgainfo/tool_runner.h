@@ -1,6 +1,6 @@
-// Runs the real tgainfo binary for the tests: arguments, standard input, working directory and,
-// optionally, the unprivileged user; captures standard output, standard error and the exit code.
-// A Windows build of the program (".exe") runs under Wine, its output read with LF line ends.
+// Runs the real tgainfo binary for the tests (test_support::runProgram, on pipes): arguments,
+// standard input, working directory and, optionally, the unprivileged user; captures standard
+// output, standard error and the exit code.
 #pragma once
 
 #include <cstdint>
@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
 #include "tga_header.h"
 
 namespace tgainfo_tests {
+
+using test_support::ScratchFolder;
 
 struct ToolRun {
   std::vector<std::string> arguments;
@@ -30,19 +33,6 @@ struct ToolResult {
 };
 
 ToolResult runTool(const ToolRun& run);
-
-// A fresh directory that everyone may enter and read, removed with everything in it at the end.
-class ScratchDirectory {
- public:
-  explicit ScratchDirectory(const std::filesystem::path& parent = std::filesystem::temp_directory_path());
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 void writeBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 

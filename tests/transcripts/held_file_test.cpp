@@ -12,39 +12,24 @@
 
 #include "driver_builder.h"
 #include "run_program.h"
+#include "scratch_folder.h"
+#include "transcript_cases.h"
 
 using namespace tools;
+using namespace test_support;
 using namespace transcripts;
 
 namespace {
 
-constexpr int kPromptCount = 28;  // name, vector, two menus, 3 configuration, 21 colours
-const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";
-const char kSuccessTail[] = "successfully modified!\n\n";
-
-std::string answersNaming(const std::string& name) {
-  return name + "\n61\n" + std::string(kPromptCount - 2, '\n');
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() &&
-         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-void removeFolder(const std::string& folder) {
-  for (const std::string& name : folderEntries(folder)) std::remove((folder + "/" + name).c_str());
-  rmdir(folder.c_str());
-}
-
 class HeldFile : public testing::Test {
  protected:
   void SetUp() override {
-    folder = makeScratchFolder();
+    folder = scratch.text();
     driver = buildDriver(sampleMultiModeDriver());
     edited = driver;
     edited[0x0910] = 0x61;
   }
-  void TearDown() override { removeFolder(folder); }
+  ScratchFolder scratch;
   std::string folder;
   std::vector<std::uint8_t> driver;
   std::vector<std::uint8_t> edited;

@@ -11,9 +11,10 @@
 
 #include "driver_builder.h"
 #include "run_program.h"
+#include "scratch_folder.h"
 
 using namespace tools;
-using namespace transcripts;
+using namespace test_support;
 
 namespace {
 
@@ -41,7 +42,8 @@ TEST(HostProcess, StartedOddlyTheProgramRunsAsUsual) {
   };
   for (const auto& c : cases) [&] {  // an assertion ends this case only
     SCOPED_TRACE(c.what);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver())));
     LiveRun run = startLive(ADIINSTALL_PATH, {}, folder, c.options);
     ASSERT_TRUE(readUntil(run, kNamePrompt)) << run.screen;
@@ -57,8 +59,6 @@ TEST(HostProcess, StartedOddlyTheProgramRunsAsUsual) {
     }
     EXPECT_EQ(finishLive(run), 255);  // the end of input at the vector prompt
     EXPECT_EQ(run.screen.substr(run.screen.size() - 1), "\n");
-    std::remove((folder + "/MXDRVR.COM").c_str());
-    rmdir(folder.c_str());
   }();
 }
 
@@ -97,7 +97,8 @@ TEST(HostProcess, SharedAnswersFileIsLeftRightAfterWhatWasUsed) {
   };
   for (const auto& c : cases) [&] {
     SCOPED_TRACE(c.what);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver())));
     const std::string file = c.used + "the next command's input\n";
     ASSERT_TRUE(
@@ -107,16 +108,13 @@ TEST(HostProcess, SharedAnswersFileIsLeftRightAfterWhatWasUsed) {
     EXPECT_EQ(runOnSharedInput(c.program, folder, input), c.exitCode);
     EXPECT_EQ(lseek(input, 0, SEEK_CUR), static_cast<off_t>(c.used.size()));
     close(input);
-    for (const std::string& name : folderEntries(folder)) {
-      std::remove((folder + "/" + name).c_str());
-    }
-    rmdir(folder.c_str());
   }();
 }
 
 // tgainfo at its prompt with a non-blocking standard input waits for the name.
 TEST(HostProcess, TgaInfoWaitsForANameOnANonBlockingInput) {
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   LiveOptions options;
   options.nonBlockingInput = true;
   LiveRun run = startLive(TGAINFO_PATH, {}, folder, options);
@@ -125,7 +123,6 @@ TEST(HostProcess, TgaInfoWaitsForANameOnANonBlockingInput) {
   ASSERT_TRUE(sendInput(run, "missing.tga\n"));
   EXPECT_EQ(finishLive(run), 1);
   EXPECT_EQ(run.screen, "File name: Error: cannot open file MISSING.TGA\n");
-  rmdir(folder.c_str());
 }
 
 }  // namespace

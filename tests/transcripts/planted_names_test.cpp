@@ -2,6 +2,7 @@
 // that another user put in a folder everyone may write (sticky, like /tmp) is not followed, in
 // the name as written, upper-cased or matched regardless of case.
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include <fcntl.h>
@@ -13,33 +14,17 @@
 
 #include "driver_builder.h"
 #include "run_program.h"
+#include "scratch_folder.h"
+#include "transcript_cases.h"
 #include "tga_writer.h"
 
 using namespace tools;
+using namespace test_support;
 using namespace transcripts;
 
 namespace {
 
 constexpr uid_t kOtherUser = 65534;
-constexpr int kPromptCount = 28;
-
-// A complete dialogue: the name, the vector 61, Enter at every other prompt.
-std::string answersNaming(const std::string& name) {
-  return name + "\n61\n" + std::string(kPromptCount - 2, '\n');
-}
-
-void removeAll(const std::string& folder) {
-  for (const std::string& name : folderEntries(folder)) {
-    std::string path = folder + "/" + name;
-    struct stat status;
-    if (lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) {
-      removeAll(path);
-    } else {
-      unlink(path.c_str());
-    }
-  }
-  rmdir(folder.c_str());
-}
 
 // A process waiting to open the FIFO at its other end; it reports on its pipe once it is
 // through, that is once something has opened the FIFO the other way.
@@ -95,7 +80,8 @@ TEST(PlantedNames, AFifoIsRefusedWithoutBeingOpened) {
   };
   for (const auto& c : cases) [&] {
     SCOPED_TRACE(c.what);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     std::string fifo = folder + "/" + c.fifo;
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     FifoPeer peer = waitAtFifo(fifo, c.peerFlags);
@@ -106,7 +92,6 @@ TEST(PlantedNames, AFifoIsRefusedWithoutBeingOpened) {
     EXPECT_EQ(run.output.substr(run.output.size() - c.outputEnd.size()), c.outputEnd);
     EXPECT_FALSE(peerThrough(peer)) << "the program opened the FIFO";
     releasePeer(peer, fifo, c.peerFlags == O_RDONLY ? O_WRONLY : O_RDONLY);
-    removeAll(folder);
   }();
 }
 
@@ -116,12 +101,12 @@ class SharedFolder : public testing::Test {
  protected:
   void SetUp() override {
     if (geteuid() != 0) GTEST_SKIP() << "links of another user can only be made as root";
-    scratch = makeScratchFolder();
-    folder = scratch + "/shared";
+    folder = scratch.text() + "/shared";
     ASSERT_EQ(mkdir(folder.c_str(), 0777), 0);
   }
   void TearDown() override {
-    if (!scratch.empty()) removeAll(scratch);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
   }
   // mode: the folder's; owner: the folder's and the link's.
   void share(mode_t mode, uid_t folderOwner) {
@@ -137,7 +122,7 @@ class SharedFolder : public testing::Test {
     ASSERT_TRUE(writeFileBytes(folder + "/" + name, bytes));
     ASSERT_EQ(chown((folder + "/" + name).c_str(), owner, owner), 0);
   }
-  std::string scratch;
+  ScratchFolder scratch;
   std::string folder;
 };
 

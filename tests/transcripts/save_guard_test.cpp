@@ -11,18 +11,14 @@
 
 #include "driver_builder.h"
 #include "run_program.h"
+#include "scratch_folder.h"
+#include "transcript_cases.h"
 
 using namespace tools;
+using namespace test_support;
 using namespace transcripts;
 
 namespace {
-
-const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";
-constexpr int kPromptCount = 28;  // name, vector, two menus, 3 configuration, 21 colours
-
-std::string answersUpToLastPrompt() {
-  return "\n61\n" + std::string(kPromptCount - 3, '\n');  // all but the last answer
-}
 
 TEST(SaveGuard, FileChangedBetweenLoadAndSaveIsNotWritten) {
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
@@ -66,7 +62,8 @@ TEST(SaveGuard, FileChangedBetweenLoadAndSaveIsNotWritten) {
   };
   for (const auto& c : cases) [&] {  // an assertion ends this case only
     SCOPED_TRACE(c.what);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
     LiveRun run = startLive(ADIINSTALL_PATH, {}, folder);
     ASSERT_TRUE(sendInput(run, answersUpToLastPrompt()));
@@ -81,14 +78,13 @@ TEST(SaveGuard, FileChangedBetweenLoadAndSaveIsNotWritten) {
     ASSERT_GE(run.screen.size(), tail.size());
     EXPECT_EQ(run.screen.substr(run.screen.size() - tail.size()), tail);
     EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), *c.nameHoldsAfter);
-    for (const std::string& name : folderEntries(folder)) std::remove((folder + "/" + name).c_str());
-    rmdir(folder.c_str());
   }();
 }
 
 TEST(SaveGuard, SecondRunOnTheSameFileStopsAtOnce) {
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
   LiveRun first = startLive(ADIINSTALL_PATH, {}, folder);
   ASSERT_TRUE(sendInput(first, answersUpToLastPrompt()));
@@ -111,8 +107,6 @@ TEST(SaveGuard, SecondRunOnTheSameFileStopsAtOnce) {
   // Once the first run has ended the file is free again.
   ProgramRun third = runProgram(ADIINSTALL_PATH, {}, folder, answersUpToLastPrompt() + "\n");
   EXPECT_EQ(third.exitCode, 0);
-  std::remove((folder + "/MXDRVR.COM").c_str());
-  rmdir(folder.c_str());
 }
 
 }  // namespace

@@ -10,8 +10,9 @@
 #include <unistd.h>
 
 #include "run_program.h"
+#include "scratch_folder.h"
 
-using namespace transcripts;
+using namespace test_support;
 
 namespace {
 
@@ -48,7 +49,8 @@ std::string runOnTerminal(const char* program, const std::vector<std::string>& a
 }
 
 TEST(TerminalText, EightBitControlsInNamesAreShownInert) {
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   const struct {
     const char* what;
     const char* program;
@@ -70,7 +72,6 @@ TEST(TerminalText, EightBitControlsInNamesAreShownInert) {
     EXPECT_EQ(output.find('\x9b'), std::string::npos) << "a raw CSI byte";
     EXPECT_EQ(output.find("\xc2\x9b"), std::string::npos) << "a raw UTF-8 CSI";
   }
-  rmdir(folder.c_str());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "transcript_cases.h"
 
 #include "driver_builder.h"
+#include "expected_texts.h"
 
 namespace transcripts {
 
@@ -10,11 +11,7 @@ using namespace tools;
 
 namespace {
 
-const std::string kBanner =
-    "\n\n"
-    "VGA Card - AutoCAD Driver Installation Program Ver 1.7c                  \n"
-    "                                                                         \n"
-    "   Sets the display driver's modes and colours, in its file and in memory\n";
+using expected::kBanner;
 
 const std::string kNamePrompt = "\nEnter name of driver to be modified [MXDRVR.COM]:";
 
@@ -28,30 +25,8 @@ std::string vectorPrompt(const std::string& shown) {
 
 // The AutoCAD menu of the sample multi-mode driver, whose current mode is the given line.
 std::string sampleMultiModeMenu(const std::string& currentLine) {
-  return "\n                   Resolution Data\n"
-         "Current Resolution is:\n"
-         "\n" +
-         currentLine +
-         "\n"
-         "Available Resolutions are:\n"
-         "\n"
-         "            1.  640 x 480 by  16 colors\n"
-         "            2.  800 x 600 by  16 colors\n"
-         "            3. 1024 x 768 by  16 colors (Requires 512K display RAM)\n"
-         "            4.  640 x 400 by 256 colors\n"
-         "            5.  640 x 480 by 256 colors (Requires 512K display RAM)\n"
-         "\n"
-         "Enter selection [ 0]:";
+  return "\n                   Resolution Data\n" + expected::multiModeResolutionMenu(currentLine);
 }
-
-const std::string kSingleModeMenuList =
-    "Available Resolutions are:\n"
-    "                              1: 640 x 480\n"
-    "                              2: 752 x 410\n"
-    "                              3: 640 x 350\n"
-    "                              4: 720 x 540\n"
-    "                              5: 800 x 600\n"
-    "Enter selection [ 0]:";
 
 std::string configurationPrompts(const std::string& status, const std::string& menu,
                                  const std::string& prompt) {
@@ -106,17 +81,16 @@ std::string shadeMenu16(const std::string& size) {
   return "\n            AutoShade Rendering Display Resolution\n"
          "Current AutoShade Resolution is: (" + size + ") by  16  colors.\n"
          "Available resolutions are:\n"
-         "                               1: " + size + "  by  16  colors.\n"
-         "                               2: 320 x 200  by  256 colors (Analog Display).\n"
+         "                               1: " + size + "  by  16  colors.\n" +
+         expected::kShadeAnalogOption +
          "Enter selection [ 0]:";
 }
 
 // The whole dialogue of the sample single-mode driver, every default as stored.
 std::string sampleSingleModeScreen() {
   return kBanner + kNamePrompt + vectorPrompt("60") +
-         "\n                   Resolution Data\n"
-         "Current Resolution is:        0: 752 x 410\n" +
-         kSingleModeMenuList + configurationPrompts("  3", "  8", "  4") + kColorsHeading +
+         "\n                   Resolution Data\n" + expected::singleModeResolutionMenu() +
+         configurationPrompts("  3", "  8", "  4") + kColorsHeading +
          kSampleSingleModeColorPrompts + kSuccess;
 }
 
@@ -334,6 +308,29 @@ TranscriptCase longNameRefused(const std::string& id, const std::string& title,
 }
 
 }  // namespace
+
+std::string answersNaming(const std::string& name) {
+  return name + "\n61\n" + std::string(26, '\n');
+}
+
+std::string answersUpToLastPrompt(const std::string& name) {
+  std::string answers = answersNaming(name);
+  answers.pop_back();
+  return answers;
+}
+
+std::vector<std::uint8_t> withVector61(std::vector<std::uint8_t> driver) {
+  driver.at(0x0910) = 0x61;
+  return driver;
+}
+
+const char kLastPrompt[] = "Enter Dialog Line Drawing Color   [  5]:";
+const char kSuccessTail[] = "successfully modified!\n\n";
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
 
 std::vector<TranscriptCase> transcriptCases() {
   std::vector<TranscriptCase> cases;

@@ -23,4 +23,18 @@ struct TranscriptCase {
 
 std::vector<TranscriptCase> transcriptCases();
 
+// The dialogue of the sample multi-mode driver as the tests that act on its file type it: 28
+// answers (the name, the vector, two menus, 3 configuration numbers, 21 colours), each with its
+// line end: the name given, the vector set to 61 and every other value kept.
+std::string answersNaming(const std::string& name);
+// The same but the last answer, so that the program waits at its last prompt.
+std::string answersUpToLastPrompt(const std::string& name = "");
+// The driver's bytes with the vector those answers set.
+std::vector<std::uint8_t> withVector61(std::vector<std::uint8_t> driver);
+// Its last prompt, and how the output ends after the save.
+extern const char kLastPrompt[];
+extern const char kSuccessTail[];
+
+bool endsWith(const std::string& text, const std::string& tail);
+
 }  // namespace transcripts

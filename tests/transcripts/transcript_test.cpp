@@ -8,11 +8,15 @@
 #include <unistd.h>
 
 #include "driver_builder.h"
+#include "expected_texts.h"
+#include "byte_differences.h"
 #include "run_program.h"
+#include "scratch_folder.h"
 #include "tga_writer.h"
 #include "transcript_cases.h"
 
 using namespace tools;
+using namespace test_support;
 using namespace transcripts;
 
 // Cases are named by their id in test names and messages. GoogleTest finds this printer only
@@ -23,32 +27,12 @@ void PrintTo(const TranscriptCase& c, std::ostream* out) { *out << c.id; }
 
 namespace {
 
-// The offsets at which two files differ, for a readable failure message.
-std::string differences(const std::vector<std::uint8_t>& actual,
-                        const std::vector<std::uint8_t>& expected) {
-  std::string text;
-  if (actual.size() != expected.size()) {
-    text += "size " + std::to_string(actual.size()) + " instead of " +
-            std::to_string(expected.size()) + "; ";
-  }
-  int shown = 0;
-  for (std::size_t i = 0; i < actual.size() && i < expected.size() && shown < 8; ++i) {
-    if (actual[i] == expected[i]) continue;
-    char line[64];
-    std::snprintf(line, sizeof line, "offset 0x%04zX: %02X instead of %02X; ", i, actual[i],
-                  expected[i]);
-    text += line;
-    ++shown;
-  }
-  return text;
-}
-
 class Transcript : public testing::TestWithParam<TranscriptCase> {};
 
 TEST_P(Transcript, ScreenExitCodeAndDriverFile) {
   const TranscriptCase& c = GetParam();
-  std::string folder = makeScratchFolder();
-  ASSERT_FALSE(folder.empty());
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   std::vector<std::string> before;
   if (!c.driverName.empty()) {
     ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
@@ -62,10 +46,8 @@ TEST_P(Transcript, ScreenExitCodeAndDriverFile) {
   EXPECT_EQ(folderEntries(folder), before) << "files in the folder after the run";
   if (!c.driverName.empty()) {
     std::vector<std::uint8_t> after = readFileBytes(folder + "/" + c.driverName);
-    EXPECT_EQ(differences(after, c.driverAfter), "") << c.title;
-    std::remove((folder + "/" + c.driverName).c_str());
+    EXPECT_EQ(byteDifferences(after, c.driverAfter), "") << c.title;
   }
-  rmdir(folder.c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(transcriptCases()),
@@ -78,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Transcript, testing::ValuesIn(transcriptCases())
 TEST(StandardInput, ByteOrderMarkAtTheStartIsLeftOut) {
   const std::string mark = "\xEF\xBB\xBF";
   TranscriptCase c = transcriptCases().front();  // Enter at every prompt: the default name
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
   ASSERT_TRUE(writeFileBytes(folder + "/PIC.TGA", encodeTgaHeader(distinctHeader(2))));
   ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, mark + c.answers);
@@ -88,9 +71,6 @@ TEST(StandardInput, ByteOrderMarkAtTheStartIsLeftOut) {
   EXPECT_EQ(report.output, std::string("File name: Header information for PIC.TGA\n") +
                                "Image type: Uncompressed, RGB\n" + kDistinctValueLines);
   EXPECT_EQ(report.exitCode, 0);
-  std::remove((folder + "/" + c.driverName).c_str());
-  std::remove((folder + "/PIC.TGA").c_str());
-  rmdir(folder.c_str());
 }
 
 // A reader of the output that goes away before the program writes (| head -c 0): the output is
@@ -98,7 +78,8 @@ TEST(StandardInput, ByteOrderMarkAtTheStartIsLeftOut) {
 // its work, fails.
 TEST(StandardOutput, ReaderThatGoesAwayChangesOnlyTgainfosEnding) {
   TranscriptCase c = transcriptCases()[1];  // edits the driver
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
   ASSERT_TRUE(writeFileBytes(folder + "/PIC.TGA", encodeTgaHeader(distinctHeader(2))));
   const struct {
@@ -118,21 +99,17 @@ TEST(StandardOutput, ReaderThatGoesAwayChangesOnlyTgainfosEnding) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == run.exitCode) << "status " << status;
   }
   EXPECT_EQ(readFileBytes(folder + "/" + c.driverName), c.driverAfter);
-  std::remove((folder + "/" + c.driverName).c_str());
-  std::remove((folder + "/PIC.TGA").c_str());
-  rmdir(folder.c_str());
 }
 
 // The arguments of the command line change nothing.
 TEST(CommandLine, ArgumentsAreIgnored) {
   TranscriptCase c = transcriptCases().front();
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
   ProgramRun run = runProgram(ADIINSTALL_PATH, {"OTHER.COM", "/x"}, folder, c.answers);
   EXPECT_EQ(run.output, c.expectedScreen);
   EXPECT_EQ(run.exitCode, 0);
-  std::remove((folder + "/" + c.driverName).c_str());
-  rmdir(folder.c_str());
 }
 
 }  // namespace
@@ -143,22 +120,17 @@ namespace {
 // the program never waits on a FIFO.
 TEST(DriverName, FolderOrFifoIsNoDriver) {
   const std::string screen =
-      "\n\n"
-      "VGA Card - AutoCAD Driver Installation Program Ver 1.7c                  \n"
-      "                                                                         \n"
-      "   Sets the display driver's modes and colours, in its file and in memory\n"
+      expected::kBanner +
       "\nEnter name of driver to be modified [MXDRVR.COM]:"
       "\nFile PIPE does not exist!\n"
       "Please re-run this program with a different driver name.\n";
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   ASSERT_EQ(mkfifo((folder + "/PIPE").c_str(), 0600), 0);
   ASSERT_EQ(mkdir((folder + "/PIPE.com").c_str(), 0700), 0);
   ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, "PIPE\n");
   EXPECT_EQ(run.output, screen);
   EXPECT_EQ(run.exitCode, 1);
-  rmdir((folder + "/PIPE.com").c_str());
-  unlink((folder + "/PIPE").c_str());
-  rmdir(folder.c_str());
 }
 
 }  // namespace

@@ -10,36 +10,18 @@
 
 #include "driver_builder.h"
 #include "run_program.h"
+#include "scratch_folder.h"
 #include "tga_writer.h"
 #include "transcript_cases.h"
 
 using namespace tools;
+using namespace test_support;
 using namespace transcripts;
 
 namespace {
 
 const std::string kNamePrompt = "[MXDRVR.COM]:";
 const std::string kNoFileTail = " does not exist!\nPlease re-run this program with a different driver name.\n";
-const std::string kSuccessTail = "successfully modified!\n\n";
-
-// The name typed, the vector set to 61 and every other value kept: 28 answers.
-std::string answersSettingVector(const std::string& name) {
-  return name + "\n61\n" + std::string(26, '\n');
-}
-
-std::vector<std::uint8_t> withVector61(std::vector<std::uint8_t> driver) {
-  driver[0x0910] = 0x61;
-  return driver;
-}
-
-bool endsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-void removeFolder(const std::string& folder) {
-  for (const std::string& name : folderEntries(folder)) std::remove((folder + "/" + name).c_str());
-  rmdir(folder.c_str());
-}
 
 std::string withCrLf(const std::string& text) {
   std::string lines;
@@ -55,7 +37,8 @@ std::string withCrLf(const std::string& text) {
 TEST(WindowsAnswers, CrLfLineEndsGiveTheTranscriptsOfLf) {
   for (const TranscriptCase& c : transcriptCases()) {
     SCOPED_TRACE(c.id);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     if (!c.driverName.empty()) {
       ASSERT_TRUE(writeFileBytes(folder + "/" + c.driverName, c.driver));
     }
@@ -65,7 +48,6 @@ TEST(WindowsAnswers, CrLfLineEndsGiveTheTranscriptsOfLf) {
     if (!c.driverName.empty()) {
       EXPECT_EQ(readFileBytes(folder + "/" + c.driverName), c.driverAfter);
     }
-    removeFolder(folder);
   }
 }
 
@@ -104,15 +86,15 @@ TEST(WindowsNames, DriverNameTypedAtThePrompt) {
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.typed);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     ASSERT_TRUE(writeFileBytes(folder + "/" + c.fileOnDisk, driver));
-    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersSettingVector(c.typed));
+    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersNaming(c.typed));
     EXPECT_EQ(run.exitCode, c.opens ? 0 : 1);
     EXPECT_TRUE(endsWith(run.output, c.opens ? kSuccessTail
                                              : kNamePrompt + "\nFile " + c.typed + kNoFileTail))
         << run.output;
     EXPECT_EQ(readFileBytes(folder + "/" + c.fileOnDisk), c.opens ? withVector61(driver) : driver);
-    removeFolder(folder);
   }
 }
 
@@ -137,16 +119,14 @@ TEST(WindowsNames, ImageNamedAsArgumentOrTyped) {
   };
   for (const ImageCase& c : cases) {
     SCOPED_TRACE(c.fileOnDisk);
-    std::string folder = makeScratchFolder();
+    ScratchFolder scratch;
+    const std::string folder = scratch.text();
     mkdir((folder + "/sub").c_str(), 0700);
     ASSERT_TRUE(writeFileBytes(folder + "/" + c.fileOnDisk, encodeTgaHeader(distinctHeader(2))));
     ProgramRun run = runProgram(TGAINFO_PATH, c.arguments, folder, c.typed);
     std::string expected = std::string(c.firstLine) + "\n";
     EXPECT_EQ(run.output.substr(0, expected.size()), expected);
     EXPECT_EQ(run.exitCode, std::string(c.firstLine).find("Error:") != std::string::npos ? 1 : 0);
-    std::remove((folder + "/" + c.fileOnDisk).c_str());
-    removeFolder(folder + "/sub");
-    removeFolder(folder);
   }
 }
 
@@ -157,13 +137,13 @@ TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
   const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
   std::vector<std::uint8_t> other = driver;
   other[0x0910] = 0x33;
-  std::string folder = makeScratchFolder();
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
   ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
   ASSERT_TRUE(writeFileBytes(folder + "/OTHER.COM", other));
   LiveRun run = startLive(ADIINSTALL_PATH, {}, folder);
-  std::string answers = answersSettingVector("");
-  ASSERT_TRUE(sendInput(run, answers.substr(0, answers.size() - 1)));
-  ASSERT_TRUE(readUntil(run, "Enter Dialog Line Drawing Color   [  5]:")) << run.screen;
+  ASSERT_TRUE(sendInput(run, answersUpToLastPrompt()));
+  ASSERT_TRUE(readUntil(run, kLastPrompt)) << run.screen;
 
   const char* const refused[] = {
       "echo other> MXDRVR.COM",
@@ -185,7 +165,6 @@ TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
   EXPECT_EQ(finishLive(run), 0);
   EXPECT_TRUE(endsWith(run.screen, kSuccessTail)) << run.screen;
   EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), withVector61(driver));
-  removeFolder(folder);
 }
 
 }  // namespace

@@ -1,18 +1,35 @@
 // Runs a program as a user would from a shell: in a given folder, standard input from a text,
-// standard output captured. A Windows program (".exe") runs under Wine, its output read with LF
-// line ends (tests/windows/windows_program.h).
+// standard output (and, when asked, standard error) captured with the exit code. A Windows
+// program (".exe") runs under Wine, its output read with LF line ends (windows_program.h).
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace transcripts {
+namespace test_support {
 
-struct ProgramRun {
-  int exitCode;  // -1 when the program did not end normally
-  std::string output;
+struct ProgramCall {
+  std::string program;
+  std::vector<std::string> arguments;
+  std::string folder;  // the working folder; empty: the test's own
+  std::string input;   // standard input, ended after these bytes
+  // Standard input and output on pipes; otherwise on files in a scratch folder, as a shell's
+  // redirections give them. With pipes the test ignores SIGPIPE from then on, so that a program
+  // that ends without reading its input cannot end the test; its programs inherit that.
+  bool pipes = false;
+  bool captureErrors = false;  // standard error into ProgramRun::errors; otherwise the test's
+  bool asNobody = false;  // through setpriv as user and group 65534, when the tests run as root
 };
 
+struct ProgramRun {
+  int exitCode;  // the exit status, or minus the signal that ended the program
+  std::string output;
+  std::string errors;  // empty unless captured
+};
+
+ProgramRun runProgram(const ProgramCall& call);
+
+// The program with its arguments in the folder, standard input and output on files.
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& arguments,
                       const std::string& folder, const std::string& input);
 
@@ -42,9 +59,4 @@ bool readUntil(LiveRun& run, const std::string& text);
 // plus the signal that ended the program.
 int finishLive(LiveRun& run);
 
-// A fresh empty folder below the system's temporary folder.
-std::string makeScratchFolder();
-
-std::vector<std::string> folderEntries(const std::string& folder);
-
-}  // namespace transcripts
+}  // namespace test_support
