@@ -14,24 +14,32 @@ tgainfo=$3
 export TMUX_TMPDIR=$TMPDIR
 tmux_() { tmux -S "$TMPDIR/console.sock" "$@"; }
 failures=0
+after=$TMPDIR/console_after.exe
+if ! x86_64-w64-mingw32-g++ -std=c++17 -O2 -municode -static -o "$after" \
+    "$(dirname "$0")/console_after.cpp"; then
+  echo "FAILED: console_after.exe builds"
+  exit 1
+fi
 verdict() {  # what, then the command that must succeed
   if eval "$2"; then echo "ok: $1"; else echo "FAILED: $1"; failures=$((failures + 1)); fi
 }
 
-# One session a case, in a folder of its own with the sample driver; after the program the pane
-# shows EXIT=code and AFTER, whose colour is what the program left in effect. With a colour
-# setting the Command Prompt sets the console's colours first, then runs the program.
+# One session a case, in a folder of its own with the sample driver. console_after.exe runs the
+# program (after setting the console's colours, given a colour) and then writes EXIT=code and
+# AFTER through the same console, so that AFTER shows in the attributes the program left in
+# effect. (Text that a Linux process writes after the program would show in whatever colour
+# Wine's console last drew until that console, as it ends, sends its own reset: a race with the
+# console's end, not the program's colours.)
 #   open_case NAME [COLOR [PROGRAM]]
 open_case() {
   folder=$TMPDIR/console-$1
   mkdir -p "$folder"
   cp "$sample" "$folder/MXDRVR.COM"
-  local run="'$WINE' '${3:-$program}'"
-  if [ -n "${2:-}" ]; then
-    cp "$program" "$folder/adiinstall.exe"
-    run="'$WINE' cmd /c 'color $2 & adiinstall.exe'"
-  fi
-  tmux_ new-session -d -s "$1" -x 100 -y 60 "cd '$folder' && $run; echo EXIT=\$?; echo AFTER; sleep 30"
+  cp "${3:-$program}" "$folder/"
+  local colour=""
+  [ -z "${2:-}" ] || colour="--color $2"
+  tmux_ new-session -d -s "$1" -x 100 -y 60 \
+    "cd '$folder' && '$WINE' '$after' $colour '$(basename "${3:-$program}")'; sleep 30"
   pane=$1
 }
 shown() { tmux_ capture-pane -t "$pane" -p -S -100 "$@"; }
