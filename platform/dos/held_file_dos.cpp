@@ -70,7 +70,8 @@ bool holdsLoadedStart(FileHandle handle) {
   if (!seekFile(handle, 2, &size) || size < loadedCount || !seekFile(handle, 0, &size)) {
     return false;
   }
-  std::uint8_t current[128];
+  // Kept off the stack, whose reserve is measured for the deepest dialogue path.
+  static std::uint8_t current[128];
   for (std::size_t at = 0; at < loadedCount;) {
     std::size_t count = loadedCount - at < sizeof current ? loadedCount - at : sizeof current;
     if (readFile(handle, current, count) != static_cast<std::int32_t>(count) ||
