@@ -12,10 +12,20 @@ namespace adiinstall {
 namespace {
 
 void checkBreak() {
-  if (platform::consoleBreakRequested()) interruptStop("^C\n");
+  if (!breaksHeld && platform::consoleBreakRequested()) interruptStop("^C\n");
 }
 
 }  // namespace
+
+void holdBreaks() {
+  checkBreak();
+  breaksHeld = true;
+}
+
+void releaseBreaks() {
+  breaksHeld = false;
+  checkBreak();
+}
 
 // Output that the console cannot take is dropped: the run goes on and ends as it would have,
 // so that its exit code tells what became of the driver file.

@@ -41,6 +41,13 @@ std::size_t readInputLine(char* answer, bool* longer = nullptr);
 // The same with a first line of length characters, which may hold any character (a NUL too).
 [[noreturn]] void fatalStop(const char* line1, std::size_t length1, const char* line2);
 
+// From the start of the save to the end of the resident update a break waits, so that the file
+// and the resident copy end up holding the same settings. holdBreaks first takes a break that
+// is pending already, which ends the run with nothing written; releaseBreaks takes one that came
+// meanwhile, which ends the run with exit code 255 after the whole update.
+void holdBreaks();
+void releaseBreaks();
+
 // Ends the program with exit code 255 (break request, end of input).
 [[noreturn]] void interruptStop(const char* lastWords);
 

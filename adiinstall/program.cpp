@@ -19,6 +19,7 @@ namespace adiinstall {
 char driverName[kInputLineLength + 1];  // set by selectDriverFile; saving reopens this name
 FileHandle driverFile = kNoFile;         // open from selectDriverFile to the end of the program
 std::int16_t colorCount;                 // set by editScreenColors for the resident update
+bool breaksHeld = false;                 // set by holdBreaks, cleared by releaseBreaks
 
 void resetProgramState() {
   driverName[0] = '\0';
@@ -27,6 +28,7 @@ void resetProgramState() {
   layoutTag = 0;
   tableOffsets = TableOffsets{};
   colorCount = 0;
+  breaksHeld = false;
 }
 
 void locateTables() {
@@ -60,8 +62,10 @@ int runInstallation() {
   editShadeResolution();
   editConfiguration();
   editScreenColors();
+  holdBreaks();
   saveDriverImage();
   updateResidentDriver();
+  releaseBreaks();
   return 0;
 }
 

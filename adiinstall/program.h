@@ -18,6 +18,7 @@ constexpr std::size_t kInputLineLength = 80;
 extern char driverName[kInputLineLength + 1];  // the name the driver file was opened under
 extern FileHandle driverFile;                   // file handle, kNoFile while closed
 extern std::int16_t colorCount;  // colour bytes that a single-mode resident update copies
+extern bool breaksHeld;          // from the save to the end of the resident update (console.h)
 
 // Computes the table offsets; refuses a driver whose tables do not lie within the bytes read
 // from its file, so that no edit is silently lost and nothing beyond the image is touched.

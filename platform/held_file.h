@@ -2,8 +2,9 @@
 // start read, then written back over that start. Nothing here creates, truncates or extends a
 // file. Where other programs run beside this one (POSIX, Windows) the file is held from its
 // opening to the end of the run, and the save makes sure that it still stands under its name
-// unchanged (platform/hosted/held_file_hosted.cpp); on DOS one program runs at a time and these
-// are the plain file primitives (platform/dos/held_file_dos.cpp).
+// unchanged (platform/hosted/held_file_hosted.cpp). On DOS one program runs at a time, but a
+// folder may be shared with another system: the save opens the name again and finds the start
+// of the file unchanged before it writes (platform/dos/held_file_dos.cpp).
 #pragma once
 
 #include <cstddef>
@@ -19,7 +20,8 @@ constexpr std::size_t kHeldStartRoom = 4096;
 // Opens an existing file for reading and writing, positioned at its start, and holds it for the
 // rest of the run where other programs run beside this one: no other run of the program can
 // open it until this one ends. Returns a handle; kNoFile when the file is missing, is not a
-// plain file or cannot be opened for writing; kFileInUse when another program holds it.
+// plain file or cannot be opened for writing (on DOS and Windows also when it has the read-only
+// attribute, on DOS when it is on a CD-ROM drive); kFileInUse when another program holds it.
 FileHandle openHeldFile(const char* name);
 
 // Reads up to count bytes; fewer only at the end of the file. Returns the number read, or -1.

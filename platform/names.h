@@ -20,6 +20,11 @@ struct NameRules {
 // The rules of the target's file system; each limit at most kNameRoom (target_limits.h).
 NameRules nameRules();
 
+// False for a name that the target's file system would cut to another name before opening it
+// (on DOS, a part of its path longer than 8.3), which may be the name of another file; true
+// where names are taken as written.
+bool nameKeptWhole(const char* name);
+
 // Opens an existing plain file for reading only, positioned at its start, by a name whose
 // folder separators may be "\" or "/" on every target; how letter case is matched is the
 // target's rule (on DOS the name is upper-cased, as DOS itself does). Returns a handle or

@@ -2,6 +2,7 @@
 #include "driver_lookup.h"
 
 #include "../text_length.h"
+#include "names.h"
 
 namespace adiinstall {
 
@@ -9,9 +10,11 @@ namespace {
 
 const char kSecondTrySuffix[] = ".com";
 
-// Opens the name when it fits the file system; a name that does not fit names no file.
+// Opens the name when it fits the file system; a name that does not fit, or that the file
+// system would cut to another name, names no file.
 platform::FileHandle openWhole(const char* name, DriverOpener open) {
-  return textLength(name) > kOpenNameLength ? platform::kNoFile : open(name);
+  return textLength(name) > kOpenNameLength || !platform::nameKeptWhole(name) ? platform::kNoFile
+                                                                               : open(name);
 }
 
 }  // namespace

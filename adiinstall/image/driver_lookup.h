@@ -1,7 +1,7 @@
 // Finding a driver file by the name the user gave, the same for the installer and for adiinfo:
 // the name itself, then, whatever made that fail, the name with ".com" appended. A name that
 // cannot be held or opened whole is never cut to a shorter one, which could open a file that the
-// user did not name.
+// user did not name; nor is one that the file system would cut (a part longer than 8.3 on DOS).
 #pragma once
 
 #include <cstddef>

@@ -51,10 +51,16 @@ void editVectorNumber() {
   writeText("]:");
   char answer[kInputLineLength + 1];
   std::size_t length = readInputLine(answer);
-  // A vector that the processor, the BIOS or DOS own, typed or kept, would hang the machine
-  // when the driver hooks it, and would lead the resident update into their code.
-  if ((length != 0 && !parseHexByte(answer, length, &number)) || !isUsableVector(number)) {
+  // Enter keeps what the driver stores, whatever it is: the driver works on its machine with it.
+  if (length == 0) return;
+  if (!parseHexByte(answer, length, &number)) {
     fatalStop("Cannot interpet input for New Vector, please retry.");
+  }
+  // A typed vector that the processor, the BIOS or DOS own would hang the machine when the
+  // driver hooks it, and would lead the resident update into their code.
+  if (!isUsableVector(number)) {
+    fatalStop("Cannot interpet input for New Vector, please retry.",
+              "Vectors 00-4F and 70-77 belong to the machine; free to use: 50-6F and 78-FF.");
   }
   writeImageByte(offset, number);
 }

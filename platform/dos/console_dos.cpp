@@ -98,8 +98,12 @@ void consoleSetColor(std::uint8_t color) {
 }
 
 bool consoleWrite(const char* text, std::size_t length) {
-  // DOS has written "^C" and a line end itself when it saw the break.
-  if (dosShowedBreak && screenIsOutput()) return true;
+  // DOS has written "^C" and a line end itself when it saw the break; the program's last words
+  // after a break begin with "^C". What the program writes while it lets a break wait (the
+  // save's messages) is still shown.
+  if (dosShowedBreak && screenIsOutput() && length >= 2 && text[0] == '^' && text[1] == 'C') {
+    return true;
+  }
   return writeOutput(text, length);
 }
 

@@ -24,17 +24,21 @@ struct InterruptRegisters {
 [[gnu::regparm(1)]] void videoInterrupt(InterruptRegisters& r) asm("platform_interrupt_10h");
 [[gnu::regparm(1)]] void keyboardInterrupt(InterruptRegisters& r) asm("platform_interrupt_16h");
 [[gnu::regparm(1)]] void dosInterrupt(InterruptRegisters& r) asm("platform_interrupt_21h");
+[[gnu::regparm(1)]] void multiplexInterrupt(InterruptRegisters& r) asm("platform_interrupt_2fh");
 
 template <int kInterrupt>
 inline void callInterrupt(InterruptRegisters& r) {
-  static_assert(kInterrupt == 0x10 || kInterrupt == 0x16 || kInterrupt == 0x21,
+  static_assert(kInterrupt == 0x10 || kInterrupt == 0x16 || kInterrupt == 0x21 ||
+                    kInterrupt == 0x2F,
                 "interrupt_call.S has no entry for this interrupt");
   if constexpr (kInterrupt == 0x10) {
     videoInterrupt(r);
   } else if constexpr (kInterrupt == 0x16) {
     keyboardInterrupt(r);
-  } else {
+  } else if constexpr (kInterrupt == 0x21) {
     dosInterrupt(r);
+  } else {
+    multiplexInterrupt(r);
   }
 }
 

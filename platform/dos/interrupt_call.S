@@ -17,6 +17,7 @@ platform_interrupt_\number\()h:
         interrupt_entry 10
         interrupt_entry 16
         interrupt_entry 21
+        interrupt_entry 2f
 
         .section .text.platform_interrupt_body, "ax"
 interrupt_body:

@@ -128,6 +128,40 @@ bool writeOutput(const char* text, std::size_t length) {
 // 8.3 names: a path of at most 79 characters, a folder part of at most 65, a base name of 8.
 NameRules nameRules() { return NameRules{79, 65, 8}; }
 
+namespace {
+
+// A file or folder name of DOS: at most 8 characters, then at most a dot and 3 more; "." and
+// ".." name folders.
+bool fitsEightThree(const char* part, std::size_t length) {
+  if ((length == 1 && part[0] == '.') || (length == 2 && part[0] == '.' && part[1] == '.')) {
+    return true;
+  }
+  std::size_t dot = 0;
+  while (dot < length && part[dot] != '.') ++dot;
+  if (dot > 8) return false;
+  for (std::size_t i = dot + 1; i < length; ++i) {
+    if (part[i] == '.') return false;
+  }
+  return dot == length || length - dot - 1 <= 3;
+}
+
+}  // namespace
+
+// DOS cuts each part of a path to 8.3 where it is longer, and drops blanks and dots at the end
+// of the name.
+bool nameKeptWhole(const char* name) {
+  std::size_t end = 0;
+  while (name[end] != '\0') ++end;
+  while (end > 0 && (name[end - 1] == ' ' || name[end - 1] == '.')) --end;
+  std::size_t start = end >= 2 && name[1] == ':' ? 2 : 0;
+  for (std::size_t i = start; i <= end; ++i) {
+    if (i < end && name[i] != '\\' && name[i] != '/') continue;
+    if (!fitsEightThree(name + start, i - start)) return false;
+    start = i + 1;
+  }
+  return true;
+}
+
 // "/" is passed to DOS as "\", and the letters a to z upper-cased.
 FileHandle openFileForReading(const char* name) {
   char dosName[kNameRoom + 1];

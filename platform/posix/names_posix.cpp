@@ -269,4 +269,6 @@ bool resolveIgnoringCase(const char* name, char* path) {
 
 NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom}; }
 
+bool nameKeptWhole(const char*) { return true; }
+
 }  // namespace platform

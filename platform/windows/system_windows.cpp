@@ -74,7 +74,9 @@ bool isConsole(HANDLE handle) {
 }  // namespace
 
 // A held file is shared for reading only: no other program can then write, rename or delete
-// it. A read-only open shares writing too, so that it can stand beside the held handle.
+// it. A read-only open shares writing too, so that it can stand beside the held handle. A file
+// with the read-only attribute is not opened for writing: Windows lets an administrator (and
+// Wine's root) do so all the same.
 FileHandle openExistingFile(const char* name, FileAccess access) {
   static wchar_t wide[kWideNameRoom];
   if (name[0] == '\0' || !toWide(name, wide) || namesDevice(wide)) return kNoFile;
@@ -91,7 +93,11 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
                ? kFileInUse
                : kNoFile;
   }
-  if (GetFileType(handle) != FILE_TYPE_DISK) {
+  BY_HANDLE_FILE_INFORMATION information;
+  if (GetFileType(handle) != FILE_TYPE_DISK ||
+      (access != FileAccess::readOnly &&
+       (!GetFileInformationByHandle(handle, &information) ||
+        (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0))) {
     CloseHandle(handle);
     return kNoFile;
   }
@@ -342,6 +348,8 @@ void endProgram(int exitCode) { std::exit(exitCode); }
 }  // namespace target
 
 NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom}; }
+
+bool nameKeptWhole(const char*) { return true; }
 
 // Windows takes "\" and "/" and matches letter case by itself.
 FileHandle openFileForReading(const char* name) {

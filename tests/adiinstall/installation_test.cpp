@@ -314,30 +314,69 @@ TEST(Installation, EndOfInputAtAnyPromptLeavesTheFile) {
   }
 }
 
-// A break request at every console access of a complete run: the program writes "^C" and a
-// line end and stops there, having shown exactly what the complete run showed up to that point;
-// the file is as it was before the save and saved whole after it.
-TEST(Installation, BreakAtAnyConsoleAccessStopsAtOnce) {
+// A break request at every console access of a complete run with a resident copy. Up to the
+// save the program writes "^C" and a line end and stops there, having shown exactly what the
+// complete run showed up to that point, the file and the copy as they were; a break that is
+// pending when the save is about to begin is taken so too. From the start of the save the break
+// waits: the file is saved whole and the copy updated as in the complete run, then "^C" and
+// exit code 255.
+TEST(Installation, BreakAtAnyConsoleAccessStopsAtOnceOrAfterTheWholeUpdate) {
   RunSetup setup = multiModeRun();
-  setup.snapshotMemory = false;
+  std::vector<std::uint8_t> copy = setup.fileBytes;
+  setup.placeMemory = [&copy] {
+    harness::setVector(0x7A, 0x3000);
+    harness::placeResidentCopy(0x3000, copy);
+  };
   RunResult complete = harness::runProgram(setup);
   ASSERT_EQ(complete.exitCode, 0);
+  ASSERT_NE(complete.memoryAfter, complete.memoryBefore);
   const std::string& full = complete.screen.text;
   // The screen as it stands when the file is saved: right after the last answer.
   std::size_t savePoint = full.find("-1\n", full.find("Dialog Line Drawing")) + 3;
+  bool saved = false;
+  long savedRuns = 0;
   for (long access = 0; access < complete.consoleAccesses; ++access) {
     setup.breakAtAccess = access;
     RunResult r = harness::runProgram(setup);
     SCOPED_TRACE(testing::Message() << "break at access " << access);
     EXPECT_EQ(r.exitCode, 255);
+    EXPECT_EQ(r.finalColor, 7);
     const std::string& text = r.screen.text;
     ASSERT_GE(text.size(), 3u);
     EXPECT_EQ(text.substr(text.size() - 3), "^C\n");
     std::string shown = text.substr(0, text.size() - 3);
-    EXPECT_EQ(full.compare(0, shown.size(), shown), 0);
-    EXPECT_EQ(r.finalColor, 7);
-    EXPECT_EQ(r.fileAfter, shown.size() > savePoint ? complete.fileAfter : setup.fileBytes);
+    if (saved || r.fileAfter != setup.fileBytes) {
+      // Once a break waits, every later one does.
+      saved = true;
+      ++savedRuns;
+      EXPECT_EQ(shown, full);
+      EXPECT_EQ(r.fileAfter, complete.fileAfter);
+      EXPECT_EQ(r.memoryAfter, complete.memoryAfter);
+    } else {
+      EXPECT_LE(shown.size(), savePoint);
+      EXPECT_EQ(full.compare(0, shown.size(), shown), 0);
+      EXPECT_EQ(r.memoryAfter, r.memoryBefore);
+    }
   }
+  // The save and the resident update write several lines, each a console access.
+  EXPECT_GE(savedRuns, 4);
+}
+
+// A break typed ahead after the last answer is pending when the save is about to begin: nothing
+// is written, the copy stays as it was.
+TEST(Installation, BreakTypedAfterTheLastAnswerLeavesFileAndCopy) {
+  RunSetup setup = multiModeRun();
+  std::vector<std::uint8_t> copy = setup.fileBytes;
+  setup.placeMemory = [&copy] {
+    harness::setVector(0x7A, 0x3000);
+    harness::placeResidentCopy(0x3000, copy);
+  };
+  setup.breakAfterAnswers = true;
+  RunResult r = harness::runProgram(setup);
+  EXPECT_EQ(r.exitCode, 255);
+  EXPECT_EQ(r.fileAfter, setup.fileBytes);
+  EXPECT_EQ(r.memoryAfter, r.memoryBefore);
+  EXPECT_EQ(r.screen.text.substr(r.screen.text.size() - 7), ":-1\n^C\n");
 }
 
 // A console that can take no output (a closed pipe, a full disk under a redirected log) changes

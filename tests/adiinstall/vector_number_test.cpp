@@ -34,6 +34,9 @@ TEST(EditVectorNumber, ShowsTheStoredNumberAsTwoHexDigitsAndStoresTheAnswer) {
       // The usable vectors next to the refused ranges.
       {0x60, "50", "60", 0x50},  {0x60, "6f", "60", 0x6F},       {0x60, "78", "60", 0x78},
       {0x60, "ff", "60", 0xFF},
+      // Enter keeps the stored vector, also one that could not be typed: the driver works with
+      // it on its machine.
+      {0x21, "", "21", 0x21},    {0x00, "", "00", 0x00},       {0x75, "", "75", 0x75},
   };
   for (const auto& c : cases) {
     StageResult r = runVectorStage(c.stored, c.answer + "\n");
@@ -46,20 +49,24 @@ TEST(EditVectorNumber, ShowsTheStoredNumberAsTwoHexDigitsAndStoresTheAnswer) {
   }
 }
 
-// An answer without a hexadecimal digit, and a vector that the processor, the BIOS or DOS own
-// (00h-4Fh, 70h-77h), typed or kept by Enter, end the program with the same message; the file
-// stays as it was.
+// An answer without a hexadecimal digit, and a typed vector that the processor, the BIOS or
+// DOS own (00h-4Fh, 70h-77h), end the program with the same message, the typed vector with a
+// second line that says why; the file stays as it was.
 TEST(EditVectorNumber, AnswerWithoutHexDigitOrUnusableVectorEndsTheProgramAndLeavesTheFile) {
+  const std::string kWhy =
+      "Vectors 00-4F and 70-77 belong to the machine; free to use: 50-6F and 78-FF.\n";
   const struct {
     std::uint8_t stored;
     std::string answer;
+    bool reserved;
   } cases[] = {
-      {0x60, "G"},  {0x60, "xyz"},  {0x60, "   "},
+      {0x60, "G", false},  {0x60, "xyz", false},  {0x60, "   ", false},
       // Answers whose lenient reading gives a vector below 50h.
-      {0x60, "6"},  {0x60, "123"},  {0x60, "0x7F"}, {0x60, "-1"}, {0x60, "  5 "},
-      {0x60, "21"}, {0x60, "4F"},   {0x60, "70"},   {0x60, "int 77"},
-      // A stored vector that is not usable is not kept either.
-      {0x21, ""},
+      {0x60, "6", true},  {0x60, "123", true},  {0x60, "0x7F", true}, {0x60, "-1", true},
+      {0x60, "  5 ", true}, {0x60, "21", true}, {0x60, "4F", true},   {0x60, "70", true},
+      {0x60, "int 77", true},
+      // A stored vector in those ranges does not make a typed one usable.
+      {0x21, "21", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -74,7 +81,8 @@ TEST(EditVectorNumber, AnswerWithoutHexDigitOrUnusableVectorEndsTheProgramAndLea
     char shown[3];
     formatHexByte(c.stored, shown);
     const std::string tail = "Input desired interrupt vector no [" + std::string(shown) + "]:" +
-                             c.answer + "\n\nCannot interpet input for New Vector, please retry.\n";
+                             c.answer + "\n\nCannot interpet input for New Vector, please retry.\n" +
+                             (c.reserved ? kWhy : "");
     ASSERT_GE(r.screen.text.size(), tail.size());
     EXPECT_EQ(r.screen.text.substr(r.screen.text.size() - tail.size()), tail);
     EXPECT_EQ(r.fileAfter, setup.fileBytes);

@@ -38,6 +38,7 @@ constexpr std::uint16_t kBackspaceKey = 0x0E08;
 constexpr std::uint16_t kCtrlCKey = 0x2E03;
 constexpr std::uint16_t kSnapshotMarker = 0xFFFF;  // the test runner dumps the screen here
 constexpr std::uint16_t kCtrlBreakSignal = 0xFFFE;  // the test runner raises int 1Bh here
+constexpr std::uint16_t kRewriteMarker = 0xFFFD;  // the test runner rewrites DRV.COM with SWAP.BIN
 std::vector<std::uint16_t> typed(const std::string& text);
 Bytes keyFile(const std::vector<std::uint16_t>& keys);
 
@@ -86,5 +87,6 @@ std::vector<SessionCase> sampleSession();  // needs the build's sample driver in
 std::vector<SessionCase> memorySession();
 std::vector<SessionCase> editingSession();
 std::vector<SessionCase> videoSession();
+std::vector<SessionCase> fileGuardSession();
 
 }  // namespace doscases

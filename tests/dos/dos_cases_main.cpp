@@ -13,7 +13,7 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: dos_cases prepare|check "
-               "resident|transcripts|tgainfo|adiinfo|sample|memory|editing|video FOLDER\n");
+               "resident|transcripts|tgainfo|adiinfo|sample|memory|editing|video|guards FOLDER\n");
   return 2;
 }
 
@@ -41,6 +41,8 @@ int main(int argc, char** argv) {
     cases = editingSession();
   } else if (session == "video") {
     cases = videoSession();
+  } else if (session == "guards") {
+    cases = fileGuardSession();
   } else {
     return usage();
   }

@@ -374,6 +374,46 @@ SessionCase ctrlBreakCase() {
   return session;
 }
 
+// Ctrl-C typed ahead after the last answer (an Enter, so that no look at the keyboard comes
+// between it and the save): the break is taken before the save, exit code 255, and neither the
+// file nor the resident copy changes.
+SessionCase ctrlCAfterLastAnswerCase() {
+  SessionCase session;
+  session.folder = "CTRLCEND";
+  DriverDescription driver = multiDriver(0x67);
+  session.prepare = [driver](const std::string& folderPath, std::string& batch) {
+    writeFile(folderPath + "/DRV.IMG", driverImage(driver));
+    // The name, the vector, AutoCAD mode 2, then Enter at the other 25 prompts.
+    std::vector<std::uint16_t> keys = typed("DRV.COM");
+    keys.push_back(kEnterKey);
+    keys.push_back(kEnterKey);
+    std::vector<std::uint16_t> mode = typed("2");
+    keys.insert(keys.end(), mode.begin(), mode.end());
+    keys.insert(keys.end(), 26, kEnterKey);
+    keys.push_back(kCtrlCKey);
+    writeFile(folderPath + "/KEYS.BIN", keyFile(keys));
+    batch += "cd \\CTRLCEND\r\nDRV\r\nC:\\TESTRUN.COM C:\\ADIINST.COM\r\n"
+             "C:\\DUMPRES.COM 67 > RES67.BIN\r\ncd \\\r\n";
+  };
+  session.check = [driver](const std::string& folderPath, CaseResult& result) {
+    result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "255");
+    expectDriverFile(result, folderPath, {"DRV", driver});
+    result.expectBytes("resident copy at vector 67", readFile(folderPath + "/RES67.BIN"),
+                       driverImage(driver));
+    Screen screen;
+    if (!loadScreen(folderPath + "/SCREEN.BIN", &screen)) {
+      result.fail("no screen after the run (SCREEN.BIN)");
+      return;
+    }
+    for (int r = 0; r < 25; ++r) {
+      if (screen.row(r).find("successfully") != std::string::npos) {
+        result.fail("the success line is shown");
+      }
+    }
+  };
+  return session;
+}
+
 }  // namespace
 
 std::vector<SessionCase> residentSession() {
@@ -386,6 +426,7 @@ std::vector<SessionCase> residentSession() {
   session.push_back(keyboardCase());
   session.push_back(ctrlCCase());
   session.push_back(ctrlBreakCase());
+  session.push_back(ctrlCAfterLastAnswerCase());
   for (std::size_t i = 2; i < cases.size(); ++i) session.push_back(toSessionCase(cases[i]));
   return session;
 }

@@ -62,7 +62,7 @@ prepare_session() {
   done
 }
 
-sessions=(resident transcripts tgainfo adiinfo sample memory editing video)
+sessions=(resident transcripts tgainfo adiinfo sample memory editing video guards)
 for session in "${sessions[@]}"; do prepare_session "$session"; done
 for session in "${sessions[@]}"; do run_dosbox "$work" "$session" "$work/$session" SESSION.BAT 90 & done
 wait

@@ -5,6 +5,10 @@
 ;   SCREEN.BIN  the text screen after the program ended: 80 x 25 cells of character and
 ;               attribute, 4000 bytes;
 ;   SNAPn.BIN   the screen at the n-th marker of KEYS.BIN (n = 1 to 9).
+; The word FFFDh of KEYS.BIN, once the program has taken every key before it and waits for the
+; next one, rewrites DRV.COM in the current directory with the bytes of SWAP.BIN (at most 8 KiB)
+; through a handle of its own, and cuts it there: another system changing a shared file while
+; the program waits.
 ; EXIT.TXT also says " int 1Bh not restored" when the program left the Ctrl-Break vector changed
 ; (the runner then restores it, so that the session goes on).
 ; Before the program starts the screen is cleared to grey on blue, so that a program keeping the
@@ -23,6 +27,8 @@
 kMaxKeys        equ     1024
 kMarker         equ     0FFFFh
 kCtrlBreak      equ     0FFFEh
+kRewrite        equ     0FFFDh
+kSwapRoom       equ     8192
 kCtrlC          equ     2E03h
 kScreenBytes    equ     80 * 25 * 2
 
@@ -221,6 +227,8 @@ topUp:
         je      .marker
         cmp     cx, kCtrlBreak
         je      .ctrlBreak
+        cmp     cx, kRewrite
+        je      .rewrite
         mov     ah, 05h
         call    callOldKeyboard
         test    al, al
@@ -239,6 +247,12 @@ topUp:
         int     1Bh
         inc     word [keyNext]
         jmp     topUp
+.rewrite:
+        call    programWaits
+        jz      .done
+        call    rewriteDriver
+        inc     word [keyNext]
+        jmp     topUp
 .exhausted:
         cmp     byte [keysRanOut], 0
         jne     .done
@@ -251,6 +265,39 @@ topUp:
 .done:
         ret
 
+; DRV.COM rewritten with the bytes of SWAP.BIN; nothing happens when either cannot be opened.
+rewriteDriver:
+        mov     dx, swapName
+        mov     ax, 3D00h
+        int     21h
+        jc      .done
+        mov     bx, ax
+        mov     cx, kSwapRoom
+        mov     dx, swapBuffer
+        mov     ah, 3Fh
+        int     21h
+        jc      .close
+        mov     [swapCount], ax
+.close:
+        mov     ah, 3Eh
+        int     21h
+        mov     dx, swapTarget
+        mov     ax, 3D01h
+        int     21h
+        jc      .done
+        mov     bx, ax
+        mov     cx, [swapCount]
+        mov     dx, swapBuffer
+        mov     ah, 40h
+        int     21h
+        xor     cx, cx                  ; a write of nothing cuts the file at the position
+        mov     ah, 40h
+        int     21h
+        mov     ah, 3Eh
+        int     21h
+.done:
+        ret
+
 %include "run_program.inc"
 %include "record.inc"
 
@@ -258,6 +305,8 @@ keysName        db      "KEYS.BIN", 0
 exitName        db      "EXIT.TXT", 0
 screenName      db      "SCREEN.BIN", 0
 snapshotName    db      "SNAP0.BIN", 0
+swapName        db      "SWAP.BIN", 0
+swapTarget      db      "DRV.COM", 0
 execFailedText  db      "exec failed", 0
 ranOutText      db      " keys ran out", 0
 vectorLeftText  db      " int 1Bh not restored", 0
@@ -269,11 +318,13 @@ breakVectorLeft db      0
 function        db      0
 keyCount        dw      0
 keyNext         dw      0
+swapCount       dw      0
 oldKeyboard     dd      0
 breakVector     dd      0
 
 exitText        times 64 db 0
 keyScript       times kMaxKeys dw 0
+swapBuffer      times kSwapRoom db 0
                 times 512 db 0
 stackTop:
 programEnd:

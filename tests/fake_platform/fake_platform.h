@@ -57,6 +57,8 @@ void terminalScript(const std::string& script);
 // reports the break; a write still completes.
 void terminalBreakAt(long access);
 // From now on the console can take no output: every write shows nothing and reports so.
+// The break key typed ahead after the whole script: pressed once its last character is read.
+void terminalBreakAfterScript(bool typed);
 void terminalOutputFails(bool fails);
 const Screen& terminalScreen();
 std::uint8_t terminalColor();

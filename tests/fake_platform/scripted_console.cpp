@@ -16,6 +16,7 @@ long readsAfterEnd = 0;
 long breakAt = -1;
 long accesses = 0;
 bool breakPressed = false;
+bool breakAfterScript = false;
 bool outputFails = false;
 std::uint8_t color = kConsoleStartColor;
 Screen screen;
@@ -60,6 +61,7 @@ void terminalReset() {
   breakAt = -1;
   accesses = 0;
   breakPressed = false;
+  breakAfterScript = false;
   outputFails = false;
   color = kConsoleStartColor;
   screen = Screen{};
@@ -74,6 +76,8 @@ void terminalBreakAt(long access) {
   breakAt = access;
   if (breakAt == 0) breakPressed = true;
 }
+
+void terminalBreakAfterScript(bool typed) { breakAfterScript = typed; }
 
 void terminalOutputFails(bool fails) { outputFails = fails; }
 
@@ -107,6 +111,7 @@ int consoleReadChar() {
   }
   char c = script[scriptPosition++];
   record(c);  // the console echoes what is typed in the colour in effect
+  if (breakAfterScript && scriptPosition == script.size()) breakPressed = true;
   return static_cast<unsigned char>(c);
 }
 

@@ -33,6 +33,8 @@ using fake::platform;
 
 NameRules nameRules() { return platform.rules; }
 
+bool nameKeptWhole(const char*) { return true; }
+
 bool writeOutput(const char* text, std::size_t length) {
   platform.output.append(text, length);
   platform.log.push_back("write " + std::string(text, length));

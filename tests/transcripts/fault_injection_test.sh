@@ -9,8 +9,9 @@
 # descriptor limit that leaves room for the driver but not for the check before the save, under
 # a file size limit that the save's write would pass, and when the file cannot be locked, the
 # run stops before it writes, with its message and exit code 1. A break or an ending signal that
-# comes at the save's write acts after its flush, on the saved file; output that a closed pipe or
-# a full device cannot take is dropped and the run ends as it would have.
+# comes at the save's write acts after its flush, on the saved file (a break after the whole
+# update); output that a closed pipe or a full device cannot take is dropped and the run ends
+# as it would have.
 #   fault_injection_test.sh ADIINSTALL TGAINFO MAKE_SAMPLE_DRIVER MAKE_SAMPLE_IMAGE
 set -u
 . "$(dirname "$0")/strace_runs.sh"
@@ -142,8 +143,9 @@ for limit in 2600 4095 4096; do
 done
 
 # A signal that arrives as the save's write begins waits for the end of its flush: the file is
-# saved and flushed before the signal acts (the trace shows the fsync before the signal), a
-# break then ends the run with 255, SIGTERM by the signal.
+# saved and flushed before the signal acts (the trace shows the fsync before the signal). A
+# break waits for the rest of the update too, whose lines the run shows, and then ends the run
+# with "^C" and 255; SIGTERM ends it by the signal, before the success line.
 cp original.com MXDRVR.COM
 strace -f -qq -o trace -e trace=write "$adiinstall" < answers > /dev/null
 save_write=$(grep -E '^[0-9]+ +write\(' trace | grep -nvE '^[0-9]+ +write\(1,' | head -n 1 | cut -d: -f1)
@@ -154,7 +156,13 @@ for signal in SIGINT:255 SIGTERM:143; do
   code=$?
   flushed=$(grep -nE '^[0-9]+ +fsync\(' trace | head -n 1 | cut -d: -f1)
   delivered=$(grep -nE "^[0-9]+ +--- ${signal%:*} " trace | head -n 1 | cut -d: -f1)
-  if [ $code != "${signal#*:}" ] || ! cmp -s MXDRVR.COM edited.com || grep -qxF "$success_line" out ||
+  if [ ${signal%:*} = SIGINT ]; then
+    grep -qxF "$success_line" out && [ "$(tail -n 1 out)" = "^C" ]
+  else
+    ! grep -qxF "$success_line" out
+  fi
+  shown=$?
+  if [ $code != "${signal#*:}" ] || ! cmp -s MXDRVR.COM edited.com || [ $shown != 0 ] ||
      [ -z "$flushed" ] || [ -z "$delivered" ] || [ "$flushed" -gt "$delivered" ]; then
     fail "${signal%:*} at the save's write: exit code $code, fsync at trace line ${flushed:-none}, the signal at ${delivered:-none}"
   fi

@@ -392,7 +392,9 @@ std::vector<TranscriptCase> transcriptCases() {
   cases.push_back(fatalCase("VECTDOS", "A vector that DOS owns is refused: 21 would hang DOS",
                             "MXDRVR.COM", buildDriver(sampleMultiModeDriver()), "\n21\n",
                             vectorPrompt("60") +
-                                "\nCannot interpet input for New Vector, please retry.\n"));
+                                "\nCannot interpet input for New Vector, please retry.\n"
+                                "Vectors 00-4F and 70-77 belong to the machine; free to use: "
+                                "50-6F and 78-FF.\n"));
   return cases;
 }
 

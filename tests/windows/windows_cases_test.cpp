@@ -167,4 +167,23 @@ TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
   EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), withVector61(driver));
 }
 
+// A file with the read-only attribute is refused at the name as a missing file, also where
+// Windows would let the run open it for writing (Wine's root): the whole dialogue's answers
+// change nothing. adiinfo still reads it.
+TEST(WindowsHeldFile, ReadOnlyAttributeIsRefusedAtTheName) {
+  const std::vector<std::uint8_t> driver = buildDriver(sampleMultiModeDriver());
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
+  ASSERT_TRUE(writeFileBytes(folder + "/MXDRVR.COM", driver));
+  ProgramRun attrib = runProgram("cmd.exe", {"/c", "attrib +r MXDRVR.COM"}, folder, "");
+  ASSERT_EQ(attrib.exitCode, 0) << attrib.output;
+  ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersNaming(""));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(endsWith(run.output, kNamePrompt + "\nFile MXDRVR.COM" + kNoFileTail)) << run.output;
+  EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), driver);
+  ProgramRun info = runProgram(ADIINFO_PATH, {"MXDRVR.COM"}, folder, "");
+  EXPECT_EQ(info.exitCode, 0) << info.output;
+  runProgram("cmd.exe", {"/c", "attrib -r MXDRVR.COM"}, folder, "");
+}
+
 }  // namespace

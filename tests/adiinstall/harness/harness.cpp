@@ -52,6 +52,7 @@ RunResult runProgram(const RunSetup& setup) {
   fileFaults() = setup.faults;
   terminalScript(setup.answers);
   terminalBreakAt(setup.breakAtAccess);
+  terminalBreakAfterScript(setup.breakAfterAnswers);
   terminalOutputFails(setup.outputFails);
   if (setup.placeMemory) setup.placeMemory();
 

@@ -23,6 +23,7 @@ struct RunSetup {
   std::function<void()> placeMemory;   // fills the simulated memory before the run
   FileFaults faults;
   long breakAtAccess = -1;
+  bool breakAfterAnswers = false;      // the break key typed ahead after the last answer
   bool outputFails = false;            // the console takes no output (terminalOutputFails)
   bool snapshotMemory = true;
 };
