@@ -72,7 +72,7 @@ prepare_boot() {
   truncate -s $((disk_cylinders * 16 * 63 * 512)) "$boot/C.IMG"
   MTOOLSRC=$boot/mtoolsrc
   printf 'drive c: file="%s" partition=1\n' "$boot/C.IMG" > "$MTOOLSRC"
-  MTOOLSRC=$MTOOLSRC mpartition -I c: >/dev/null
+  MTOOLSRC=$MTOOLSRC mpartition -I c: >/dev/null 2>&1  # warns that no partition is active yet
   MTOOLSRC=$MTOOLSRC mpartition -c -a -t "$disk_cylinders" -h 16 -s 63 c: >/dev/null
   rm "$MTOOLSRC"
   mformat -i "$(drive_c "$boot")" -T $((disk_cylinders * 16 * 63 - 63)) -h 16 -s 63 -H 63 -c 4 ::

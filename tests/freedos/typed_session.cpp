@@ -157,7 +157,7 @@ int typeSession(const Boot& boot, const std::string& socketPath) {
         nanosleep(&delay, nullptr);
       }
       if (!step.snapshot.empty()) writeFile(boot.snapshot(step.snapshot), now.screen.cells);
-      for (const std::string& key : step.keys) monitor.command("sendkey " + key + " 20");
+      for (const std::string& key : step.keys) monitor.command("sendkey " + key + " 10");
       typedOn = now;
     }
   }
@@ -236,6 +236,9 @@ SessionCase toSessionCase(const Boot& boot, const TypedCase& c) {
     } else {
       std::string row = (c.folder == "CTRLC" ? kMenuPrompt : kVectorPrompt) + "^C";
       expectRow(result, end, row, {{0, static_cast<int>(row.size()), 7}});
+      // After Ctrl-Break a second "^C" shows on the row below on FreeDOS (docs/dos.md), so
+      // only Ctrl-C is held to one.
+      if (c.folder != "CTRLC") return;
       int count = 0;
       for (int r = 0; r < 25; ++r) {
         for (std::size_t at = end.row(r).find("^C"); at != std::string::npos;
