@@ -57,6 +57,7 @@ SessionCase dialogueCase(const Boot& boot, const TranscriptCase& c, const std::s
   };
   s.check = [boot, c, folder](const std::string& folderPath, CaseResult& result) {
     std::string host = boot.host(folder);
+    if (readText(host + "/OUT.TXT").empty()) result.fail("the host program wrote nothing");
     result.expectEqual("exit code (ERRORLEVEL)", errorlevelOf(folderPath + "/EXIT.TXT"),
                        readText(host + "/EXIT.TXT"));
     result.expectEqual("output against the host program's",
@@ -208,6 +209,9 @@ SessionCase tgainfoCase(const Boot& boot) {
     for (std::size_t i = 0; i < runs.size(); ++i) {
       std::string n = std::to_string(i + 1);
       std::string what = "TGAINFO " + runs[i].arguments + " < " + runs[i].dosInput;
+      if (readText(boot.host("TGA") + "/OUT" + n + ".TXT").empty()) {
+        result.fail(what + ": the host program wrote nothing");
+      }
       result.expectEqual(what + ": exit code (ERRORLEVEL)",
                          errorlevelOf(folderPath + "/EXIT" + n + ".TXT"),
                          readText(boot.host("TGA") + "/EXIT" + n + ".TXT"));

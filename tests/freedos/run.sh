@@ -87,6 +87,8 @@ prepare_boot() {
 }
 
 # qemu_command NAME [ARGUMENT...]: QEMU for the boot NAME, run in its folder, at most 120 s.
+# Drive C: is a virtio disk, which SeaBIOS serves through int 13h: on IDE, a boot now and then
+# stalled 32 s in the kernel's disk set-up (docs/dos.md).
 qemu_command() {
   local boot=$work/$1
   shift
@@ -147,6 +149,7 @@ for session in "${own_sessions[@]}" "${dos_sessions[@]}"; do
   if [[ ! -f $work/$session/C/DONE.TXT ]] || ! grep -q '^qemu status 1$' "$work/$session/qemu.log"; then
     echo "FAIL: FreeDOS session $session did not finish (see $work/$session/qemu.log)"
     cat "$work/$session/qemu.log"
+    [[ ! -s $work/$session/type.log ]] || cat "$work/$session/type.log"
     status=1
   fi
 done
