@@ -5,7 +5,7 @@ set -eu
 build_packages=(g++ cmake make)
 test_packages=(libgtest-dev clang libclang-rt-14-dev nasm dosbox tmux imagemagick hyperfine file
                util-linux mandoc man-db lintian dpkg-dev fakeroot git strace
-               g++-mingw-w64-x86-64 wine64)
+               g++-mingw-w64-x86-64 wine64 qemu-system-x86 mtools)
 case "${1:-}" in
   build) packages=("${build_packages[@]}") ;;
   test) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
