@@ -31,7 +31,11 @@ open_case() {
     cp "$program" "$folder/adiinstall.exe"
     run="'$WINE' cmd /c 'color $2 & adiinstall.exe'"
   fi
-  tmux_ new-session -d -s "$1" -x 100 -y 60 "cd '$folder' && $run; echo EXIT=\$?; echo AFTER; sleep 30"
+  # Wine's console host puts the terminal's colour back as it ends, which may be after the
+  # program has ended: the shell waits for it before it writes.
+  local host_gone="while ps -t \"\$(tty)\" -o stat=,comm= | grep -q '^[^Z].*conhost'; do sleep 0.05; done"
+  tmux_ new-session -d -s "$1" -x 100 -y 60 \
+    "cd '$folder' && $run; code=\$?; $host_gone; echo EXIT=\$code; echo AFTER; sleep 30"
   pane=$1
 }
 shown() { tmux_ capture-pane -t "$pane" -p -S -100 "$@"; }
