@@ -193,19 +193,45 @@ sgr_before() {
 }
 not_bold() { case "$(sgr_before "$1")" in *"[1m" | *"[1;"*) return 1 ;; esac; return 0; }
 
+# The cases below learn the program's process id from the shell that becomes it.
+with_pid='sh -c '"'"'echo $$ > pid; exec "$0"'"'"
+program_pid() { cat "$case_dir/pid" 2>/dev/null; }
+# From /proc/PID/stat after the command name: the state (T when stopped), the parent, the
+# process group, the session, the terminal and the terminal's foreground process group.
+program_stat() { sed 's/^.*) //' "/proc/$(program_pid)/stat" 2>/dev/null; }
+# Keys meant for the program are sent only once it is where they reach it: stopped, so that the
+# shell reports the stop at its next prompt, or in the terminal's foreground group, where the
+# shell has given it the terminal with its own line editing put away (a key that came before
+# would be read by that editing's modes, Enter as a bare CR).
+wait_stopped() {
+  for _ in $(seq 1 200); do
+    set -- $(program_stat)
+    [ "${1:-}" = T ] && return 0
+    sleep 0.05
+  done
+  echo "  timed out waiting for the program to stop"; return 1
+}
+wait_foreground() {
+  for _ in $(seq 1 200); do
+    set -- $(program_stat)
+    [ $# -ge 6 ] && [ "$1" != T ] && [ "$3" = "$6" ] && return 0
+    sleep 0.05
+  done
+  echo "  timed out waiting for the program in the foreground"; return 1
+}
+
 # 6. Started in the background, then brought to the foreground: Enter still ends each answer and
 # typing is shown; the terminal's modes are those of before.
 start_shell background
-type_line "'$adiinstall' &"
-wait_for_prompt "[MXDRVR.COM]:"
+type_line "$with_pid '$adiinstall' &"
 # The shell reports the stopped job before its next prompt.
-sleep 0.3
+wait_stopped
 type_line ""
-for _ in $(seq 1 40); do screen | grep -q "Stopped" && break; sleep 0.05; done
+for _ in $(seq 1 200); do screen | grep -q "Stopped" && break; sleep 0.05; done
 check "a background run stops at its first read" 'screen | grep -q "Stopped"'
 check "the shell's Stopped line is not bold" 'not_bold "Stopped"'
 type_line "fg"
-sleep 0.3
+wait_foreground
 type_line ""
 check "Enter ends the answer after fg" 'wait_for_prompt "Input desired interrupt vector no [60]:"'
 tmux -S "$socket" send-keys -t "$session" -l "61"
@@ -217,13 +243,13 @@ check "terminal modes as before after & and fg" "$modes_kept"
 
 # 7. Ctrl-Z at a prompt, fg, Ctrl-C: the shell's lines in its own colour, "^C" once.
 start_shell suspend
-type_line "'$adiinstall'"
+type_line "$with_pid '$adiinstall'"
 wait_for_prompt "[MXDRVR.COM]:"
 tmux -S "$socket" send-keys -t "$session" C-z
 wait_for_prompt '$'
 check "the Stopped line after Ctrl-Z is not bold" 'not_bold "Stopped"'
 type_line "fg"
-sleep 0.3
+wait_foreground
 ctrl_c
 after_program
 check "Ctrl-C after Ctrl-Z and fg ends with exit code 255" '[ "$(cat "$case_dir/exit")" = EXIT=255 ]'
@@ -256,9 +282,6 @@ check "the pane title is unchanged" \
   '[ "$(tmux -S "$socket" display-message -p -t title "#{pane_title}")" != CHANGED ]'
 check "the escape sequence shown in caret notation" 'screen | grep -qF "File ^[]2;CHANGED^G does not exist!"'
 
-# The cases below learn the program's process id from the shell that becomes it.
-with_pid='sh -c '"'"'echo $$ > pid; exec "$0"'"'"
-program_pid() { cat "$case_dir/pid"; }
 is_bold_at_end() { case "$(screen -e | tr -d '\n' | grep -oE "${ESC}\[[0-9;]*m" | tail -n 1)" in *"[1m" | *"[1;"*) return 0 ;; esac; return 1; }
 
 # 11. SIGTERM while the terminal's output is paused (Ctrl-S): the program ends at once.
@@ -289,15 +312,16 @@ done
 start_shell tostop
 type_line "stty tostop"
 wait_for_prompt '$'
-type_line "'$adiinstall'"
+type_line "$with_pid '$adiinstall'"
 wait_for_prompt "[MXDRVR.COM]:"
 tmux -S "$socket" send-keys -t "$session" C-z
 wait_for_prompt '$'
 type_line "bg"
 wait_for_prompt '$'
-sleep 0.3
+# bg continues the job before the shell's prompt; stopped again, it is at its read.
+wait_stopped
 type_line "fg"
-sleep 0.3
+wait_foreground
 type_line ""
 check "one fg resumes the dialogue under tostop" 'wait_for_prompt "Input desired interrupt vector no [60]:"'
 ctrl_c
@@ -305,11 +329,26 @@ after_program
 check "Ctrl-C after bg and fg under tostop ends with exit code 255" '[ "$(cat "$case_dir/exit")" = EXIT=255 ]'
 
 # 14. Under script no stop happens at Ctrl-Z; what is typed afterwards is in the input colour.
+# The keys typed go after the program has seen to the Ctrl-Z: once it waits in its read again.
 start_shell script
-type_line "script -q -c '$adiinstall' /dev/null"
+printf '%s\n' "echo \$\$ > pid; exec '$adiinstall'" > "$case_dir/run"
+type_line "script -q -c 'sh run' /dev/null"
 wait_for_prompt "[MXDRVR.COM]:"
+waiting_call() { cut -d' ' -f1-2 "/proc/$(program_pid)/syscall" 2>/dev/null; }
+waits() { sed -n 's/^voluntary_ctxt_switches:[[:space:]]*//p' "/proc/$(program_pid)/status" 2>/dev/null; }
+for _ in $(seq 1 200); do
+  set -- $(program_stat)
+  [ "${1:-}" = S ] && break
+  sleep 0.05
+done
+read_call=$(waiting_call)
+waits_before=$(waits)
 tmux -S "$socket" send-keys -t "$session" C-z
-sleep 0.3
+for _ in $(seq 1 200); do
+  set -- $(program_stat)
+  [ "${1:-}" = S ] && [ "$(waits)" -gt "$waits_before" ] && [ "$(waiting_call)" = "$read_call" ] && break
+  sleep 0.05
+done
 tmux -S "$socket" send-keys -t "$session" -l "typed"
 wait_for_prompt "typed" >/dev/null
 check "the input colour is set again after Ctrl-Z under script" 'is_bold_at_end'

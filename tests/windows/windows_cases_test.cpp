@@ -145,16 +145,19 @@ TEST(WindowsHeldFile, OtherProgramsMayReadButNotChangeIt) {
   ASSERT_TRUE(sendInput(run, answersUpToLastPrompt()));
   ASSERT_TRUE(readUntil(run, kLastPrompt)) << run.screen;
 
+  // Each refusal goes to the captured output with the command's own. The Command Prompt sets
+  // up redirections from left to right and reports the one that fails on the error output as
+  // it stands then, so for echo that output is sent along first.
   const char* const refused[] = {
-      "echo other> MXDRVR.COM",
-      "del MXDRVR.COM",
-      "ren MXDRVR.COM OLD.COM",
-      "move /y OTHER.COM MXDRVR.COM",
-      "copy /y OTHER.COM MXDRVR.COM",
+      "echo other 2>&1 > MXDRVR.COM",
+      "del MXDRVR.COM 2>&1",
+      "ren MXDRVR.COM OLD.COM 2>&1",
+      "move /y OTHER.COM MXDRVR.COM 2>&1",
+      "copy /y OTHER.COM MXDRVR.COM 2>&1",
   };
   for (const char* command : refused) {
     SCOPED_TRACE(command);
-    ProgramRun refusal = runProgram("cmd.exe", {"/c", std::string(command) + " 2>&1"}, folder, "");
+    ProgramRun refusal = runProgram("cmd.exe", {"/c", command}, folder, "");
     EXPECT_EQ(readFileBytes(folder + "/MXDRVR.COM"), driver) << refusal.output;
   }
   EXPECT_EQ(folderEntries(folder), (std::vector<std::string>{"MXDRVR.COM", "OTHER.COM"}));
