@@ -42,9 +42,16 @@ bool parseNumber(const char* answer, std::size_t length, std::int32_t* value) {
   return true;
 }
 
+bool takeByteAnswer(std::uint16_t offset, const char* answer, std::size_t length) {
+  if (length == 0) return true;  // Enter keeps the stored byte, not the value shown
+  std::int32_t value;
+  if (!parseNumber(answer, length, &value)) return false;
+  writeImageByte(offset, static_cast<std::uint8_t>(value));
+  return true;
+}
+
 void promptByteValue(const char* prompt, std::uint16_t offset) {
   std::uint8_t stored = readImageByte(offset);
-  std::int32_t value;
   for (;;) {
     writeText(prompt);
     writeText(" [");
@@ -52,14 +59,9 @@ void promptByteValue(const char* prompt, std::uint16_t offset) {
     writeText("]:");
     char answer[kInputLineLength + 1];
     std::size_t length = readInputLine(answer);
-    if (length == 0) {
-      value = stored;  // Enter keeps the stored byte, not the value shown
-      break;
-    }
-    if (parseNumber(answer, length, &value)) break;
+    if (takeByteAnswer(offset, answer, length)) return;
     writeLine("Invalid data, please retry!");
   }
-  writeImageByte(offset, static_cast<std::uint8_t>(value));
 }
 
 std::int16_t promptSelection() {

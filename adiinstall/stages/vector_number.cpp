@@ -40,23 +40,30 @@ bool parseHexByte(const char* answer, std::size_t length, std::uint8_t* value) {
   return false;
 }
 
-void editVectorNumber() {
+VectorAnswer takeVectorAnswer(const char* answer, std::size_t length) {
   std::uint16_t offset = tableOffsets.paramsOffset + kVectorNumberField;
   std::uint8_t number = readImageByte(offset);
+  if (length != 0 && !parseHexByte(answer, length, &number)) return VectorAnswer::unreadable;
+  // A vector that the processor, the BIOS or DOS own, typed or kept, would hang the machine
+  // when the driver hooks it, and would lead the resident update into their code.
+  if (!isUsableVector(number)) return VectorAnswer::ownedByMachine;
+  writeImageByte(offset, number);
+  return VectorAnswer::taken;
+}
+
+void editVectorNumber() {
+  std::uint16_t offset = tableOffsets.paramsOffset + kVectorNumberField;
   writeLine();
   char shown[3];
-  formatHexByte(number, shown);
+  formatHexByte(readImageByte(offset), shown);
   writeText("Input desired interrupt vector no [");
   writeText(shown);
   writeText("]:");
   char answer[kInputLineLength + 1];
   std::size_t length = readInputLine(answer);
-  // A vector that the processor, the BIOS or DOS own, typed or kept, would hang the machine
-  // when the driver hooks it, and would lead the resident update into their code.
-  if ((length != 0 && !parseHexByte(answer, length, &number)) || !isUsableVector(number)) {
+  if (takeVectorAnswer(answer, length) != VectorAnswer::taken) {
     fatalStop("Cannot interpet input for New Vector, please retry.");
   }
-  writeImageByte(offset, number);
 }
 
 }  // namespace adiinstall
