@@ -376,10 +376,9 @@ void resetSetState() {
   imageBefore = DriverImage{};
 }
 
-const char* dialogueAnswer(const Setting& setting) {
-  GivenValue& given = givenValues[indexOf(setting)];
-  given.text[given.length] = '\0';
-  return given.text;
+Answer dialogueAnswer(const Setting& setting) {
+  const GivenValue& given = givenValues[indexOf(setting)];
+  return {given.text, given.length};
 }
 
 int setDriver(int argc, char** argv) {

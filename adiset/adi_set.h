@@ -4,6 +4,8 @@
 // its prompt and Enter pressed at the others.
 #pragma once
 
+#include <cstddef>
+
 #include "image/setting_table.h"
 
 namespace adiset {
@@ -21,7 +23,12 @@ int setDriver(int argc, char** argv);
 void resetSetState();
 
 // After setDriver has taken the settings: the answer the installer's dialogue is given at the
-// setting's prompt for the same file ("" for Enter), as its prompt reads it.
-const char* dialogueAnswer(const adiinstall::Setting& setting);
+// setting's prompt for the same file (length 0 for Enter), as its prompt reads it; it may hold
+// any character but a line end.
+struct Answer {
+  const char* text;
+  std::size_t length;
+};
+Answer dialogueAnswer(const adiinstall::Setting& setting);
 
 }  // namespace adiset
