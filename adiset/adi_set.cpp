@@ -42,7 +42,7 @@ constexpr std::size_t kShownRoom = 72;
 
 // Program-wide state: the value each setting was given and the line that gave it (0: none),
 // then, once taken, the answer of the dialogue; and what the dialogue showed of each setting
-// and its bytes before anything was taken.
+// and its bytes before anything was taken (the dialogue writes no other bytes of the image).
 struct GivenValue {
   char text[kInputLineLength + 1];
   std::uint8_t length;
@@ -53,9 +53,9 @@ GivenValue givenValues[kSettingCount];
 struct ShownBefore {
   char text[kShownRoom];
   std::uint8_t length;
+  std::uint8_t bytes[kModeRecordSize];
 };
 ShownBefore shownBefore[kSettingCount];
-DriverImage imageBefore;
 
 // The text that showSettingValue hands over, gathered.
 char shown[kShownRoom];
@@ -179,9 +179,11 @@ void takeArguments(int argc, char** argv) {
   }
 }
 
-// Lines of standard input; a "\r" before a line end is part of the line end.
+// Lines of standard input; a "\r" before a line end is part of the line end. The line is kept
+// off the stack, which the value checks below it need.
+char line[kLineRoom + 1];
+
 void takeInputLines() {
-  char line[kLineRoom + 1];
   std::size_t length = 0;
   std::uint16_t number = 1;
   bool longer = false;
@@ -311,8 +313,11 @@ void takeValues() {
     ShownBefore& before = shownBefore[indexOf(setting)];
     for (std::size_t i = 0; i < now.length; ++i) before.text[i] = now.start[i];
     before.length = static_cast<std::uint8_t>(now.length);
+    SettingPlace place = settingPlace(setting);
+    for (std::uint16_t i = 0; i < place.size; ++i) {
+      before.bytes[i] = readImageByte(static_cast<std::uint16_t>(place.offset + i));
+    }
   }
-  imageBefore = driverImage;
   for (const Setting& setting : kSettings) {
     if (inLayout(setting)) takeValue(setting);
   }
@@ -321,10 +326,18 @@ void takeValues() {
 
 // ---- What changed -----------------------------------------------------------------------------
 
-bool bytesChanged(std::uint16_t offset, std::uint16_t size) {
-  for (std::uint16_t i = 0; i < size; ++i) {
-    std::uint16_t at = static_cast<std::uint16_t>(offset + i);
-    if (at < kImageSize && imageBefore.bytes[at] != driverImage.bytes[at]) return true;
+bool bytesChanged(const Setting& setting) {
+  SettingPlace place = settingPlace(setting);
+  const ShownBefore& before = shownBefore[indexOf(setting)];
+  for (std::uint16_t i = 0; i < place.size; ++i) {
+    if (readImageByte(static_cast<std::uint16_t>(place.offset + i)) != before.bytes[i]) return true;
+  }
+  return false;
+}
+
+bool anyBytesChanged() {
+  for (const Setting& setting : kSettings) {
+    if (inLayout(setting) && bytesChanged(setting)) return true;
   }
   return false;
 }
@@ -343,10 +356,9 @@ void writeChanges() {
     if (!inLayout(setting)) continue;
     const ShownBefore& before = shownBefore[indexOf(setting)];
     Piece now = showSetting(setting);
-    SettingPlace place = settingPlace(setting);
     bool sameText = now.length == before.length;
     for (std::size_t i = 0; sameText && i < now.length; ++i) sameText = now.start[i] == before.text[i];
-    if (sameText && !bytesChanged(place.offset, place.size)) continue;
+    if (sameText && !bytesChanged(setting)) continue;
     writeText(setting.words);
     writeText(": ");
     writePiece(trimmedShown(before.text, before.length));
@@ -373,7 +385,6 @@ void resetSetState() {
   resetProgramState();
   for (GivenValue& given : givenValues) given = GivenValue{};
   for (ShownBefore& before : shownBefore) before = ShownBefore{};
-  imageBefore = DriverImage{};
 }
 
 Answer dialogueAnswer(const Setting& setting) {
@@ -397,7 +408,7 @@ int setDriver(int argc, char** argv) {
   takeValues();
   checkBreak();
 
-  bool fileChanges = bytesChanged(0, driverImage.bytesRead);
+  bool fileChanges = anyBytesChanged();
   if (fileChanges) {
     saveDriverImage();
     closeDriverFile();

@@ -23,13 +23,13 @@ to_crlf() { sed 's/\r$//; s/$/\r/'; }
 sed -e "s/@VERSION@/$version/" -e "s/@ENTERED_DATE@/$entered/" "$root/dos/APPINFO.LSM.in" \
   | to_crlf > "$stage/APPINFO/ADITOOLS.LSM"
 to_crlf < "$root/dos/README.TXT" > "$stage/DOC/ADITOOLS/README.TXT"
-cp "$out/ADIINST.COM" "$out/ADIINFO.COM" "$out/TGAINFO.COM" "$stage/BIN/"
+cp "$out/ADIINST.COM" "$out/ADIINFO.COM" "$out/ADISET.COM" "$out/TGAINFO.COM" "$stage/BIN/"
 cp "$samples/SUNSET.TGA" "$samples/MXDRVR.COM" "$samples/SINGLE.COM" "$stage/DOC/ADITOOLS/"
 
 # Every entry gets noon of the entered date as its times (modified, accessed, created: cmake -E
 # tar sets all three from SOURCE_DATE_EPOCH), in UTC, so that builds of the same files give the
 # same zip.
-files=(APPINFO/ADITOOLS.LSM BIN/ADIINST.COM BIN/ADIINFO.COM BIN/TGAINFO.COM
+files=(APPINFO/ADITOOLS.LSM BIN/ADIINST.COM BIN/ADIINFO.COM BIN/ADISET.COM BIN/TGAINFO.COM
        DOC/ADITOOLS/README.TXT DOC/ADITOOLS/SUNSET.TGA DOC/ADITOOLS/MXDRVR.COM
        DOC/ADITOOLS/SINGLE.COM)
 rm -f "$out/ADITOOLS.ZIP.new"

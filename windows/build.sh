@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Windows console programs adiinstall.exe, adiinfo.exe and tgainfo.exe with MinGW-w64
+# Builds the Windows console programs adiinstall.exe, adiinfo.exe, adiset.exe and tgainfo.exe with MinGW-w64
 # (the one CMake project configured with the Windows toolchain file), and beside them the zip
 # aditools-win64.zip with the three, README.TXT (CR LF) and the three samples:
 #   bash windows/build.sh [BUILD_DIR [HOST_BUILD_DIR]]   (default build-windows)
@@ -15,9 +15,9 @@ stage=$out/distribution
 rm -rf "$stage"
 mkdir -p "$stage"
 sed 's/\r$//; s/$/\r/' "$root/windows/README.TXT" > "$stage/README.TXT"
-cp "$out/adiinstall.exe" "$out/adiinfo.exe" "$out/tgainfo.exe" "$samples/MXDRVR.COM" \
+cp "$out/adiinstall.exe" "$out/adiinfo.exe" "$out/adiset.exe" "$out/tgainfo.exe" "$samples/MXDRVR.COM" \
   "$samples/SINGLE.COM" "$samples/SUNSET.TGA" "$stage/"
-files=(adiinstall.exe adiinfo.exe tgainfo.exe README.TXT MXDRVR.COM SINGLE.COM SUNSET.TGA)
+files=(adiinstall.exe adiinfo.exe adiset.exe tgainfo.exe README.TXT MXDRVR.COM SINGLE.COM SUNSET.TGA)
 # Every entry gets noon (UTC) of the day of the one dating rule (scripts/source_date_epoch.sh) as
 # its times, as in the DOS zip, so that two builds of one commit give the same zip.
 day=$(date -u -d "@$(bash "$root/scripts/source_date_epoch.sh" "$root")" +%Y-%m-%d)
