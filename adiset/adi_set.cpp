@@ -179,8 +179,9 @@ void takeArguments(int argc, char** argv) {
   }
 }
 
-// Lines of standard input; a "\r" before a line end is part of the line end. The line is kept
-// off the stack, which the value checks below it need.
+// Lines of standard input; a "\r" before a line end is part of the line end, so the line keeps
+// room for one character more than it may hold. It is kept off the stack, which the value
+// checks below it need.
 char line[kLineRoom + 1];
 
 void takeInputLines() {
@@ -193,7 +194,7 @@ void takeInputLines() {
     if (c == platform::kConsoleBreak) interruptStop("^C\n");
     if (c == platform::kEndOfInput || c == '\n') {
       if (length != 0 && line[length - 1] == '\r') --length;
-      if (longer) refuse(number, nullptr, "longer than 240 characters");
+      if (longer || length > kLineRoom) refuse(number, nullptr, "longer than 240 characters");
       if (c == platform::kEndOfInput && length == 0) return;
       takeLine({line, length}, number);
       if (c == platform::kEndOfInput) return;

@@ -403,6 +403,8 @@ TEST(AdiSetTool, EveryRefusalLeavesTheFileAsItWas) {
       {true, {"Cursor Color: " + longValue},
        "line 1: Cursor Color: the value is longer than 80 characters\n"},
       {true, {"Cursor Color: 3" + std::string(240, ' ')}, "line 1: longer than 240 characters\n"},
+      {true, {"<", "Cursor Color: 3" + std::string(226, ' ') + "\n"},
+       "line 1: longer than 240 characters\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
