@@ -62,7 +62,9 @@ char shown[kShownRoom];
 std::size_t shownLength;
 
 void gatherShown(const char* text, std::size_t length) {
-  for (std::size_t i = 0; i < length && shownLength < kShownRoom; ++i) shown[shownLength++] = text[i];
+  for (std::size_t i = 0; i < length && shownLength < kShownRoom; ++i) {
+    shown[shownLength++] = text[i];
+  }
 }
 
 Piece showSetting(const Setting& setting) {
@@ -71,7 +73,9 @@ Piece showSetting(const Setting& setting) {
   return {shown, shownLength};
 }
 
-std::size_t indexOf(const Setting& setting) { return static_cast<std::size_t>(&setting - kSettings); }
+std::size_t indexOf(const Setting& setting) {
+  return static_cast<std::size_t>(&setting - kSettings);
+}
 
 bool inLayout(const Setting& setting) { return settingEntry(setting) != kNotInLayout; }
 
@@ -79,10 +83,9 @@ void writePiece(Piece piece) { writeChars(piece.start, piece.length); }
 
 void writeDecimal(std::uint16_t value) { writeNumber(value, 1); }
 
-// Ends the run with exit code 1, nothing written: one line, "line N: " (N is 0 for no line),
-// the setting's words and ": " where one is meant, then lead, quoted between quotes, and rest.
-[[noreturn]] void refuse(std::uint16_t line, const Setting* setting, const char* lead,
-                         Piece quoted = {nullptr, 0}, const char* rest = "") {
+// A refusal's line: "line N: " (none for N = 0), the setting's words and ": " where one is
+// meant, then the message; the run then ends with exit code 1, nothing written.
+void startRefusal(std::uint16_t line, const Setting* setting) {
   if (line != 0) {
     writeText("line ");
     writeDecimal(line);
@@ -92,15 +95,26 @@ void writeDecimal(std::uint16_t value) { writeNumber(value, 1); }
     writeText(setting->words);
     writeText(": ");
   }
+}
+
+[[noreturn]] void endRefusal() {
+  writeLine();
+  closeDriverFile();
+  platform::consoleExit(kExitFailure);
+}
+
+// The message is lead, then quoted between quotes where given, then rest.
+[[noreturn]] void refuse(std::uint16_t line, const Setting* setting, const char* lead,
+                         Piece quoted = {nullptr, 0}, const char* rest = "") {
+  startRefusal(line, setting);
   writeText(lead);
   if (quoted.start != nullptr) {
     writeText("\"");
     writePiece(quoted);
     writeText("\"");
   }
-  writeLine(rest);
-  closeDriverFile();
-  platform::consoleExit(kExitFailure);
+  writeText(rest);
+  endRefusal();
 }
 
 [[noreturn]] void refuseFile(const char* reason) {
@@ -145,7 +159,9 @@ void openDriver(const char* name) {
 void takeLine(Piece line, std::uint16_t number) {
   SettingLine read = readSettingLine(line);
   if (read.kind == LineKind::passedOver) return;
-  if (read.kind == LineKind::noSetting) refuse(number, nullptr, "no setting is called ", read.words);
+  if (read.kind == LineKind::noSetting) {
+    refuse(number, nullptr, "no setting is called ", read.words);
+  }
   const Setting& setting = *read.setting;
   if (!inLayout(setting)) {
     refuse(number, &setting, layoutTag == kMultiModeTag ? "a multi-mode driver has none"
@@ -157,12 +173,10 @@ void takeLine(Piece line, std::uint16_t number) {
   GivenValue& given = givenValues[indexOf(setting)];
   if (given.line != 0) {
     if (readAlike(read.value, {given.text, given.length})) return;
-    char earlier[8];
-    std::size_t length = 0;
-    for (std::uint16_t rest = given.line; rest != 0; rest /= 10) ++length;
-    earlier[length] = '\0';
-    for (std::uint16_t rest = given.line; rest != 0; rest /= 10) earlier[--length] = static_cast<char>('0' + rest % 10);
-    refuse(number, &setting, "another value than on line ", {nullptr, 0}, earlier);
+    startRefusal(number, &setting);
+    writeText("another value than on line ");
+    writeDecimal(given.line);
+    endRefusal();
   }
   for (std::size_t i = 0; i < read.value.length; ++i) given.text[i] = read.value.start[i];
   given.length = static_cast<std::uint8_t>(read.value.length);
@@ -174,8 +188,9 @@ void takeArguments(int argc, char** argv) {
     const char* line = platform::argument(argc, argv, index);
     if (line == nullptr) return;
     std::size_t length = textLength(line);
-    if (length > kLineRoom) refuse(static_cast<std::uint16_t>(index), nullptr, "longer than 240 characters");
-    takeLine({line, length}, static_cast<std::uint16_t>(index));
+    std::uint16_t number = static_cast<std::uint16_t>(index);
+    if (length > kLineRoom) refuse(number, nullptr, "longer than 240 characters");
+    takeLine({line, length}, number);
   }
 }
 
@@ -212,16 +227,13 @@ void takeInputLines() {
 
 // ---- Taking the values in the dialogue's order ------------------------------------------------
 
-// The answer of the dialogue for setting: Enter, a number, or the value itself.
+// The answer the dialogue is given for a setting, in place of its value: Enter, or the number
+// of a menu's choice (at most kAcadChoiceCount).
 void answerEnter(GivenValue& given) { given.length = 0; }
 
-void answerNumber(GivenValue& given, int number) {
-  char digits[4];
-  std::size_t length = 0;
-  if (number >= 10) digits[length++] = static_cast<char>('0' + number / 10);
-  digits[length++] = static_cast<char>('0' + number % 10);
-  for (std::size_t i = 0; i < length; ++i) given.text[i] = digits[i];
-  given.length = static_cast<std::uint8_t>(length);
+void answerChoice(GivenValue& given, int choice) {
+  given.text[0] = static_cast<char>('0' + choice);
+  given.length = 1;
 }
 
 // A value equal to what the dialogue shows of the setting now is taken as Enter.
@@ -285,7 +297,8 @@ void takeValue(const Setting& setting) {
         case VectorAnswer::unreadable:
           refuse(given.line, &setting, "", answer, " holds no hexadecimal digit");
         case VectorAnswer::ownedByMachine:
-          if (answer.length == 0) refuse(given.line, &setting, "", showSetting(setting), " is owned by the machine");
+          // Enter kept a stored vector that the machine owns.
+          if (answer.length == 0) answer = showSetting(setting);
           refuse(given.line, &setting, "", answer, " is owned by the machine");
       }
       return;
@@ -294,7 +307,7 @@ void takeValue(const Setting& setting) {
       if (answer.length == 0) return;
       int choice = menuChoice(setting, answer);
       if (choice < 0) refuse(given.line, &setting, "this driver offers no ", answer);
-      answerNumber(given, choice);
+      answerChoice(given, choice);
       takeSelection(setting, choice);
       return;
     }
@@ -358,7 +371,9 @@ void writeChanges() {
     const ShownBefore& before = shownBefore[indexOf(setting)];
     Piece now = showSetting(setting);
     bool sameText = now.length == before.length;
-    for (std::size_t i = 0; sameText && i < now.length; ++i) sameText = now.start[i] == before.text[i];
+    for (std::size_t i = 0; sameText && i < now.length; ++i) {
+      sameText = now.start[i] == before.text[i];
+    }
     if (sameText && !bytesChanged(setting)) continue;
     writeText(setting.words);
     writeText(": ");

@@ -18,7 +18,9 @@ bool flagged(const Setting& setting) {
 }
 
 void clearFlagWhileAsked(const Setting& setting, std::uint16_t offset) {
-  if (flagged(setting)) writeImageByte(offset, colorWhileAsked(settingEntry(setting), readImageByte(offset)));
+  if (flagged(setting)) {
+    writeImageByte(offset, colorWhileAsked(settingEntry(setting), readImageByte(offset)));
+  }
 }
 
 void setFlagAfterAsked(const Setting& setting, std::uint16_t offset) {

@@ -101,7 +101,9 @@ long numberOf(const std::string& text) {
   return negative ? -value : value;
 }
 
-bool isNumber(const std::string& text) { return std::regex_match(text, std::regex(R"([-+]?(\$[0-9A-Fa-f]+|[0-9]+))")); }
+bool isNumber(const std::string& text) {
+  return std::regex_match(text, std::regex(R"([-+]?(\$[0-9A-Fa-f]+|[0-9]+))"));
+}
 
 std::string upper(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -128,7 +130,9 @@ int dialogueWithValues(const std::string& folder, const std::map<std::string, st
     auto it = values.find(words);
     return it == values.end() ? std::string() : it->second;
   };
-  auto answer = [&](const std::string& text) { EXPECT_TRUE(transcripts::sendInput(run, text + "\n")); };
+  auto answer = [&](const std::string& text) {
+    EXPECT_TRUE(transcripts::sendInput(run, text + "\n"));
+  };
   auto menu = [&](const std::string& words, const std::string& screen, const std::regex& choice,
                   const std::string& current) {
     std::string value = given(words);
