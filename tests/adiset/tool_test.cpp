@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -428,6 +429,42 @@ TEST(AdiSetTool, EveryRefusalLeavesTheFileAsItWas) {
     EXPECT_EQ(readBytes(path), bytes);
     EXPECT_TRUE(same(before.modified, timesOf(path).modified));
   }
+}
+
+// True once the process catches SIGINT (its SigCgt mask in /proc), waiting up to 10 seconds.
+bool catchesBreak(int pid) {
+  for (int waited = 0; waited < 10000; waited += 10) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("SigCgt:", 0) == 0 && (std::stoull(line.substr(7), nullptr, 16) & 2) != 0) {
+        return true;
+      }
+    }
+    usleep(10000);
+  }
+  return false;
+}
+
+// Ctrl-C (SIGINT) while adiset waits for its next line: exit code 255, the file as it was, and
+// the held file free again for the installer.
+TEST(AdiSetTool, BreakWhileReadingTheLinesLeavesTheFileAsItWas) {
+  if (kUnderWine) GTEST_SKIP() << "Wine's console break is tested with adiinstall";
+  Folder folder;
+  std::string path = folder.path + "/DRV.COM";
+  Bytes bytes = buildDriver(sampleMultiModeDriver());
+  writeBytes(path, bytes);
+  transcripts::LiveRun run = transcripts::startLive(kAdiSet, {"DRV.COM"}, folder.path);
+  ASSERT_TRUE(transcripts::sendInput(run, "Cursor Color: 3\n"));
+  // The break handler is the program's first step; without more input it cannot get past the
+  // reading of the lines, so any moment after it has the break before the save.
+  EXPECT_TRUE(catchesBreak(run.pid));
+  kill(run.pid, SIGINT);
+  EXPECT_EQ(transcripts::finishLive(run), 255) << run.screen;
+  EXPECT_EQ(run.screen, "^C\n");
+  EXPECT_EQ(readBytes(path), bytes);
+  ProgramRun install = runProgram(kAdiInstall, {}, folder.path, "DRV.COM\n" + std::string(27, '\n'));
+  EXPECT_EQ(install.exitCode, 0) << install.output;
 }
 
 TEST(AdiSetTool, FileThatLeadsToNoDriverIsNamedAsAdiInfoNamesIt) {

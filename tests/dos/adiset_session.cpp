@@ -2,7 +2,8 @@
 // lines. One driver is edited by ADIINST and its twin by ADISET with the same values: the files,
 // the resident copies and the update's lines must be the same, and ADISET's lines before them
 // the host program's for the same file. Then a file put back under an edited copy: ADISET
-// leaves the file alone and still updates the copy, and a second run finds nothing to do.
+// leaves the file alone and still updates the copy, and a second run finds nothing to do; and
+// one value set as the DOS guide shows it.
 #include <cstdio>
 #include <cstdlib>
 
@@ -124,8 +125,31 @@ SessionCase staleCopyCase() {
   return session;
 }
 
+// The guide's way to set one value on DOS, whose command line splits at blanks: the line made
+// with ECHO (a blank before its ">" and all), then given as standard input.
+SessionCase echoCase() {
+  SessionCase session;
+  session.folder = "ECHO";
+  session.prepare = [](const std::string& folderPath, std::string& batch) {
+    writeFile(folderPath + "/DRV.IMG", driverImage(residentTestDriver(sampleMultiModeDriver(), 0x6B)));
+    batch +=
+        "cd \\ECHO\r\n"
+        "ECHO Cursor Color: 14 > NEW.TXT\r\n"
+        "C:\\TESTRUN.COM C:\\ADISET.COM DRV.COM < NEW.TXT > OUT1.TXT\r\n"
+        "cd \\\r\n";
+  };
+  session.check = [](const std::string& folderPath, CaseResult& result) {
+    result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "0");
+    result.expectEqual("output", readText(folderPath + "/OUT1.TXT"), "Cursor Color: 7 -> 14\r\n");
+    Bytes expected = readFile(folderPath + "/DRV.ORG");
+    expected[sampleMultiModeDriver().colorsPtr - 0x100u + 23 + 1] = 14;
+    result.expectBytes("the file", readFile(folderPath + "/DRV.COM"), expected);
+  };
+  return session;
+}
+
 }  // namespace
 
-std::vector<SessionCase> adisetSession() { return {twinCase(), staleCopyCase()}; }
+std::vector<SessionCase> adisetSession() { return {twinCase(), staleCopyCase(), echoCase()}; }
 
 }  // namespace doscases
