@@ -37,8 +37,9 @@ const char kDefaultDriverName[] = "MXDRVR.COM";
 // The longest settings line read whole; a longer one is refused.
 constexpr std::size_t kLineRoom = 240;
 
-// Room for a text the dialogue shows of one setting (the longest is a mode text with its note).
-constexpr std::size_t kShownRoom = 72;
+// Room for a text the dialogue shows of one setting: the longest, a mode text with its note,
+// has 55 characters.
+constexpr std::size_t kShownRoom = 64;
 
 // Program-wide state: the value each setting was given and the line that gave it (0: none),
 // then, once taken, the answer of the dialogue; and what the dialogue showed of each setting

@@ -101,7 +101,7 @@ std::vector<SessionCase> memorySession() {
   // Holes from the fault's range (ADIINST hung in 13 to 17 KiB), each below the program's need,
   // and holes above it: TGAINFO, with the screen and the line editor, runs in 12 KiB; ADIINFO
   // needs 13,056 bytes and runs in 13 KiB, not in 12 (the hole also holds the environment and
-  // memory control blocks DOS makes for the program); ADISET needs 27,040 bytes and runs in 27
+  // memory control blocks DOS makes for the program); ADISET needs 26,880 bytes and runs in 27
   // KiB, not in 26. (A smaller hole than 7 KiB cannot even hold TGAINFO's file: DOS refuses to
   // start it.)
   const MemoryCase cases[] = {
