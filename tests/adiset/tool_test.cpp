@@ -467,6 +467,26 @@ TEST(AdiSetTool, BreakWhileReadingTheLinesLeavesTheFileAsItWas) {
   EXPECT_EQ(install.exitCode, 0) << install.output;
 }
 
+// The installer holds its driver from the name prompt to its end: adiset is refused the file,
+// changes nothing, and the installer saves its own edit.
+TEST(AdiSetTool, DriverHeldByARunningInstallerIsRefusedAndTheInstallerSaves) {
+  Folder folder;
+  std::string path = folder.path + "/MXDRVR.COM";
+  Bytes bytes = buildDriver(sampleMultiModeDriver());
+  writeBytes(path, bytes);
+  transcripts::LiveRun installer = transcripts::startLive(kAdiInstall, {}, folder.path);
+  ASSERT_TRUE(transcripts::sendInput(installer, "\n"));
+  ASSERT_TRUE(transcripts::readUntil(installer, "Input desired interrupt vector no [60]:"));
+  ProgramRun set = runProgram(kAdiSet, {"mxdrvr", "Cursor Color: 3"}, folder.path, "");
+  EXPECT_EQ(set.exitCode, 1);
+  // The name as given, as the installer names a file it cannot take.
+  EXPECT_EQ(set.output, "mxdrvr: is in use by another program\n");
+  EXPECT_EQ(readBytes(path), bytes);
+  ASSERT_TRUE(transcripts::sendInput(installer, "6A\n" + std::string(26, '\n')));
+  EXPECT_EQ(transcripts::finishLive(installer), 0) << installer.screen;
+  EXPECT_EQ(reportValues(reportOf(folder.path, "MXDRVR.COM"))["Interrupt vector"], "6A");
+}
+
 TEST(AdiSetTool, FileThatLeadsToNoDriverIsNamedAsAdiInfoNamesIt) {
   Folder folder;
   writeBytes(folder.path + "/NOTES.TXT", Bytes(5000, 'x'));
