@@ -23,39 +23,6 @@ namespace {
 
 bool inLayout(const Setting& setting) { return settingEntry(setting) != kNotInLayout; }
 
-void writeValue(const Setting& setting) {
-  std::uint8_t stored = readImageByte(settingPlace(setting).offset);
-  switch (setting.kind) {
-    case SettingKind::vector: {
-      char digits[3];
-      formatHexByte(stored, digits);
-      writeReport(digits, 2);
-      break;
-    }
-    case SettingKind::acadResolution:
-      showAcadResolution(writeReport);
-      break;
-    case SettingKind::shadeResolution:
-      showShadeResolution(writeReport);
-      break;
-    case SettingKind::configuration:
-      showPromptDefault(writeReport, stored);
-      break;
-    case SettingKind::color:
-      showPromptDefault(writeReport, colorWhileAsked(settingEntry(setting), stored));
-      break;
-  }
-}
-
-bool sameInCopy(const Setting& setting, std::uint16_t segment) {
-  SettingPlace place = settingPlace(setting);
-  for (std::uint16_t i = 0; i < place.size; ++i) {
-    std::uint16_t offset = static_cast<std::uint16_t>(place.offset + i);
-    if (readMemoryByte(segment, residentOffset(offset)) != readImageByte(offset)) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void writeReport(const char* text, std::size_t length) { platform::writeOutput(text, length); }
@@ -69,7 +36,7 @@ void writeSettings(const char* fileName) {
     if (!inLayout(setting)) continue;
     writeReport(setting.words);
     writeReport(": ");
-    writeValue(setting);
+    showSettingValue(writeReport, setting);
     writeReport("\n");
   }
 }
@@ -92,7 +59,7 @@ void writeResidentLine() {
   }
   bool anyDiffers = false;
   for (const Setting& setting : kSettings) {
-    if (!inLayout(setting) || sameInCopy(setting, segment)) continue;
+    if (!inLayout(setting) || sameInResidentCopy(setting, segment)) continue;
     writeReport(anyDiffers ? ", " : "differs in ");
     writeReport(setting.words);
     anyDiffers = true;

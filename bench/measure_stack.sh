@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Measures how deep the stack of ADIINST.COM, ADIINFO.COM and TGAINFO.COM reaches in every
+# Measures how deep the stack of ADIINST.COM, ADIINFO.COM, ADISET.COM and TGAINFO.COM reaches in every
 # DOSBox test case:
 #   bench/measure_stack.sh HOST_BUILD_DIR
 # Run tests/dos/run.sh HOST_BUILD_DIR first: its session folders are run again, each program
@@ -19,7 +19,7 @@ rm -rf "$work"
 mkdir -p "$work"
 nasm -f bin -i "$repo/tests/dos/" -o "$work/STACKUSE.COM" "$repo/bench/stack_probe.asm"
 
-sessions=(resident transcripts tgainfo adiinfo editing video)
+sessions=(resident transcripts tgainfo adiinfo adiset editing video)
 for session in "${sessions[@]}"; do
   cp -r "$tests/$session" "$work/$session"
   cp "$work/STACKUSE.COM" "$work/$session/"
@@ -33,7 +33,7 @@ import glob, os, re, sys
 work, dos = sys.argv[1], sys.argv[2]
 programs = {}
 for name, target in (("ADIINST.COM", "adiinstall"), ("ADIINFO.COM", "adiinfo"),
-                     ("TGAINFO.COM", "tgainfo")):
+                     ("ADISET.COM", "adiset"), ("TGAINFO.COM", "tgainfo")):
     text = open(os.path.join(dos, target + ".map")).read()
     symbol = lambda s: int(re.search(r"(0x[0-9a-f]+)\s+" + s + r" = ", text).group(1), 16)
     programs[name] = (open(os.path.join(dos, name), "rb").read(), symbol("__bss_end"),

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the DOS programs ADIINST.COM, ADIINFO.COM and TGAINFO.COM and the distribution
+# Builds the DOS programs ADIINST.COM, ADIINFO.COM, ADISET.COM and TGAINFO.COM and the distribution
 # ADITOOLS.ZIP (scripts/make_zip.sh: the programs, the package description and README.TXT as
 # DOS text, the three samples):
 #   bash dos/build.sh [BUILD_DIR [HOST_BUILD_DIR]]   (default build-dos)
@@ -20,7 +20,7 @@ sed -e "s/@VERSION@/$version/" -e "s/@ENTERED_DATE@/$entered/" "$root/dos/APPINF
 bash "$root/scripts/make_zip.sh" "$out/ADITOOLS.ZIP" \
   --text APPINFO/ADITOOLS.LSM="$out/ADITOOLS.LSM" \
   BIN/ADIINST.COM="$out/ADIINST.COM" BIN/ADIINFO.COM="$out/ADIINFO.COM" \
-  BIN/TGAINFO.COM="$out/TGAINFO.COM" \
+  BIN/ADISET.COM="$out/ADISET.COM" BIN/TGAINFO.COM="$out/TGAINFO.COM" \
   --text DOC/ADITOOLS/README.TXT="$root/dos/README.TXT" \
   DOC/ADITOOLS/SUNSET.TGA="$samples/SUNSET.TGA" DOC/ADITOOLS/MXDRVR.COM="$samples/MXDRVR.COM" \
   DOC/ADITOOLS/SINGLE.COM="$samples/SINGLE.COM"

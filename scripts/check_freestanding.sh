@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Compiles the program cores (adiinstall's two libraries, adiinfo's and tgainfo's) alone as the
-# DOS build does (16-bit, freestanding, no library), with warnings as errors, so that nothing
+# Compiles the program cores (adiinstall's two libraries, adiinfo's, adiset's and tgainfo's)
+# alone as the DOS build does (16-bit, freestanding, no library), with warnings as errors, so that nothing
 # that needs a hosted library slips into them:
 # check_freestanding.sh [BUILD_DIR]. The cores' file lists and the DOS flags come from the DOS
 # build itself.
@@ -13,7 +13,7 @@ if [ -z "$out" ]; then
 fi
 cmake -S "$root" -B "$out" -DCMAKE_TOOLCHAIN_FILE="$root/platform/dos/toolchain.cmake" \
   -DCMAKE_CXX_FLAGS=-Werror >/dev/null
-cmake --build "$out" --target adiinstall_image adiinstall_core adiinfo_core tgainfo_core \
+cmake --build "$out" --target adiinstall_image adiinstall_core adiinfo_core adiset_core tgainfo_core \
   -j "$(nproc)" >/dev/null
 count=$(find "$out" -name '*.cpp.obj' \( -path '*_core.dir*' -o -path '*_image.dir*' \) | wc -l)
 echo "freestanding: $count core files compile"

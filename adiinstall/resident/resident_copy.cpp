@@ -2,6 +2,7 @@
 #include "resident_copy.h"
 
 #include "../image/driver_image.h"
+#include "../image/setting_table.h"
 #include "real_memory.h"
 
 namespace adiinstall {
@@ -29,6 +30,15 @@ bool describesResidentCopy(std::uint16_t segment) {
   if (readMemoryWord(segment, residentOffset(kLayoutTagOffset)) != layoutTag) return false;
   for (std::uint16_t offset : kPointerWordOffsets) {
     if (readMemoryWord(segment, residentOffset(offset)) != readImageWord(offset)) return false;
+  }
+  return true;
+}
+
+bool sameInResidentCopy(const Setting& setting, std::uint16_t segment) {
+  SettingPlace place = settingPlace(setting);
+  for (std::uint16_t i = 0; i < place.size; ++i) {
+    std::uint16_t offset = static_cast<std::uint16_t>(place.offset + i);
+    if (readMemoryByte(segment, residentOffset(offset)) != readImageByte(offset)) return false;
   }
   return true;
 }

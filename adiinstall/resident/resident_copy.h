@@ -17,4 +17,9 @@ std::uint16_t vectorSegment();
 // image's positions describe it.
 bool describesResidentCopy(std::uint16_t segment);
 
+struct Setting;
+
+// True when the copy at segment holds the image's bytes of the setting (image/setting_table.h).
+bool sameInResidentCopy(const Setting& setting, std::uint16_t segment);
+
 }  // namespace adiinstall

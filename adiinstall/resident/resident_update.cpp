@@ -67,7 +67,10 @@ void updateResidentDriver() {
   writeLine("AutoCAD ADI driver was successfully modified!");
   setTextColor(kNormalColor);
   writeLine();
+  updateResidentCopy();
+}
 
+void updateResidentCopy() {
   std::uint16_t segment = vectorSegment();
   if (!describesResidentCopy(segment)) return;
 

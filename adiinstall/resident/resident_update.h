@@ -6,4 +6,8 @@ namespace adiinstall {
 
 void updateResidentDriver();
 
+// The copy alone, after the announcement: when a copy laid out like the image is resident, its
+// lines and the copy of the settings (with colorCount, program.h); otherwise nothing.
+void updateResidentCopy();
+
 }  // namespace adiinstall

@@ -13,7 +13,8 @@ namespace {
 // The mode records a single-mode driver can be given, numbered 1 to 5 in the menu: width,
 // height, the two off-screen offsets at width / 8 bytes per scan line, two fixed words, the mode
 // selector and its extended mode number.
-constexpr int kBuiltInModeCount = 5;
+constexpr int kBuiltInModeCount = kAcadChoiceCount;
+static_assert(kModeEntryCount == kAcadChoiceCount, "both menus offer five modes");
 constexpr std::uint8_t kBuiltInModeRecords[kBuiltInModeCount][kModeRecordSize] = {
     {0x80, 0x02, 0xE0, 0x01, 0x50, 0x96, 0x80, 0x96, 0xFF, 0xFF, 0x00, 0x00, 0x12, 0x00, 0x00, 0x00},
     {0xF0, 0x02, 0x9A, 0x01, 0xEA, 0x96, 0x1A, 0x97, 0xFF, 0xFF, 0x00, 0x00, 0x05, 0x6F, 0x60, 0x00},
@@ -29,8 +30,8 @@ std::int16_t builtInWord(int record, int field) {
 
 void showMultiModeMenu() {
   std::uint16_t table = tableOffsets.modesOffset;
-  std::uint16_t paramsIndex = tableOffsets.paramsOffset + kAcadModeIndexField;
-  std::uint8_t current = readImageByte(paramsIndex);
+  std::uint8_t current =
+      readImageByte(static_cast<std::uint16_t>(tableOffsets.paramsOffset + kAcadModeIndexField));
   writeLine("Current Resolution is:");
   writeLine();
   printModeChoice(0, modeEntryOffset(table, current));
@@ -42,14 +43,10 @@ void showMultiModeMenu() {
                     modeEntryOffset(table, static_cast<std::uint8_t>(k)));
   }
   writeLine();
-  std::int16_t selection = promptSelection();
-  if (selection >= 1 && selection <= kModeEntryCount) {
-    writeImageByte(paramsIndex, static_cast<std::uint8_t>(selection - 1));
-  }
+  takeAcadSelection(promptSelection());
 }
 
 void showSingleModeMenu() {
-  std::uint16_t record = tableOffsets.modesOffset;
   writeText("Current Resolution is:        0: ");
   showRecordResolution(writeMore);
   writeMore("\n", 1);
@@ -62,14 +59,23 @@ void showSingleModeMenu() {
                    builtInWord(n - 1, kModeHeightField));
     writeMore("\n", 1);
   }
-  std::int16_t selection = promptSelection();
-  if (selection < 1 || selection > kBuiltInModeCount) return;
-  for (std::uint16_t i = 0; i < kModeRecordSize; ++i) {
-    writeImageByte(static_cast<std::uint16_t>(record + i), kBuiltInModeRecords[selection - 1][i]);
-  }
+  takeAcadSelection(promptSelection());
 }
 
 }  // namespace
+
+void takeAcadSelection(std::int16_t selection) {
+  if (selection < 1 || selection > kAcadChoiceCount) return;
+  if (layoutTag == kMultiModeTag) {
+    writeImageByte(static_cast<std::uint16_t>(tableOffsets.paramsOffset + kAcadModeIndexField),
+                   static_cast<std::uint8_t>(selection - 1));
+    return;
+  }
+  for (std::uint16_t i = 0; i < kModeRecordSize; ++i) {
+    writeImageByte(static_cast<std::uint16_t>(tableOffsets.modesOffset + i),
+                   kBuiltInModeRecords[selection - 1][i]);
+  }
+}
 
 void printModeLine(std::uint16_t entryOffset) { showModeText(writeMore, entryOffset); }
 

@@ -13,6 +13,13 @@ void printModeLine(std::uint16_t entryOffset);
 // Writes the numbered menu line of the mode entry at entryOffset.
 void printModeChoice(std::int16_t number, std::uint16_t entryOffset);
 
+// The menu's choices: the driver's five modes, or the five built-in records.
+constexpr int kAcadChoiceCount = 5;
+
+// Takes a selection of the menu as the stage takes it: 1 to kAcadChoiceCount chooses that mode,
+// any other number keeps the current one.
+void takeAcadSelection(std::int16_t selection);
+
 void editAcadResolution();
 
 }  // namespace adiinstall

@@ -12,21 +12,46 @@ namespace adiinstall {
 
 namespace {
 
+// A flagged colour is asked without its flag, which is set again whatever the answer.
+bool flagged(const Setting& setting) {
+  return setting.kind == SettingKind::color && holdsColorFlag(settingEntry(setting));
+}
+
+void clearFlagWhileAsked(const Setting& setting, std::uint16_t offset) {
+  if (flagged(setting)) {
+    writeImageByte(offset, colorWhileAsked(settingEntry(setting), readImageByte(offset)));
+  }
+}
+
+void setFlagAfterAsked(const Setting& setting, std::uint16_t offset) {
+  if (flagged(setting)) writeImageByte(offset, readImageByte(offset) | kColorFlag);
+}
+
 // Asks each setting of kind that the driver's layout has, in the table's order.
 void askSettings(SettingKind kind) {
   for (const Setting& setting : kSettings) {
-    std::uint8_t entry = settingEntry(setting);
-    if (setting.kind != kind || entry == kNotInLayout) continue;
+    if (setting.kind != kind || settingEntry(setting) == kNotInLayout) continue;
     std::uint16_t offset = settingPlace(setting).offset;
-    // A flagged colour is asked without its flag, which is set again whatever the answer.
-    bool flagged = kind == SettingKind::color && holdsColorFlag(entry);
-    if (flagged) writeImageByte(offset, colorWhileAsked(entry, readImageByte(offset)));
+    clearFlagWhileAsked(setting, offset);
     promptSettingValue(setting, offset);
-    if (flagged) writeImageByte(offset, readImageByte(offset) | kColorFlag);
+    setFlagAfterAsked(setting, offset);
   }
 }
 
 }  // namespace
+
+bool takeSettingAnswer(const Setting& setting, const char* answer, std::size_t length) {
+  std::uint16_t offset = settingPlace(setting).offset;
+  clearFlagWhileAsked(setting, offset);
+  bool taken = takeByteAnswer(offset, answer, length);
+  setFlagAfterAsked(setting, offset);
+  return taken;
+}
+
+std::int16_t residentColorCount() {
+  // A multi-mode update copies all 23 entries regardless of it.
+  return layoutTag == kMultiModeTag ? 22 : kSingleModeColorCount;
+}
 
 void editConfiguration() {
   writeHeading("                 Configuration Data");
@@ -36,9 +61,7 @@ void editConfiguration() {
 void editScreenColors() {
   writeHeading("                 Edit Screen Colors");
   askSettings(SettingKind::color);
-  // The resident update's count for this layout; a multi-mode update copies all 23 entries
-  // regardless of it.
-  colorCount = layoutTag == kMultiModeTag ? 22 : kSingleModeColorCount;
+  colorCount = residentColorCount();
 }
 
 }  // namespace adiinstall

@@ -42,6 +42,14 @@ bool parseNumber(const char* answer, std::size_t length, std::int32_t* value) {
   return true;
 }
 
+bool takeByteAnswer(std::uint16_t offset, const char* answer, std::size_t length) {
+  if (length == 0) return true;  // Enter keeps the stored byte, not the value shown
+  std::int32_t value;
+  if (!parseNumber(answer, length, &value)) return false;
+  writeImageByte(offset, static_cast<std::uint8_t>(value));
+  return true;
+}
+
 namespace {
 
 // The line of a byte prompt, made in place for each prompt and written in one piece: the
@@ -62,19 +70,13 @@ void askByteValue(std::uint16_t offset) {
   addToPrompt(" [", 2);
   showPromptDefault(addToPrompt, stored);
   addToPrompt("]:", 2);
-  std::int32_t value;
   for (;;) {
     writeChars(promptLine, promptLength);
     char answer[kInputLineLength + 1];
     std::size_t length = readInputLine(answer);
-    if (length == 0) {
-      value = stored;  // Enter keeps the stored byte, not the value shown
-      break;
-    }
-    if (parseNumber(answer, length, &value)) break;
+    if (takeByteAnswer(offset, answer, length)) return;
     writeLine("Invalid data, please retry!");
   }
-  writeImageByte(offset, static_cast<std::uint8_t>(value));
 }
 
 }  // namespace

@@ -14,6 +14,11 @@ namespace adiinstall {
 // character fails, a NUL too. Returns true and sets value on success; on failure value is 0.
 bool parseNumber(const char* answer, std::size_t length, std::int32_t* value);
 
+// Takes an answer of length characters to the byte prompt of the image byte at offset: Enter
+// (length 0) keeps the stored byte, a number is stored modulo 256. False, the byte unchanged,
+// when the answer is no number (the prompt asks again).
+bool takeByteAnswer(std::uint16_t offset, const char* answer, std::size_t length);
+
 // Edits the image byte at offset; the stored value is the default and an invalid answer is asked
 // again. The number typed is stored modulo 256. The prompt's line, its text (at most
 // kBytePromptLength characters are kept), " [", the default, "]:", goes to the console in one

@@ -136,6 +136,30 @@ std::uint8_t colorWhileAsked(std::uint8_t entry, std::uint8_t stored) {
   return holdsColorFlag(entry) ? static_cast<std::uint8_t>(stored & ~kColorFlag) : stored;
 }
 
+void showSettingValue(TextSink sink, const Setting& setting) {
+  std::uint8_t stored = readImageByte(settingPlace(setting).offset);
+  switch (setting.kind) {
+    case SettingKind::vector: {
+      char digits[3];
+      formatHexByte(stored, digits);
+      sink(digits, 2);
+      break;
+    }
+    case SettingKind::acadResolution:
+      showAcadResolution(sink);
+      break;
+    case SettingKind::shadeResolution:
+      showShadeResolution(sink);
+      break;
+    case SettingKind::configuration:
+      showPromptDefault(sink, stored);
+      break;
+    case SettingKind::color:
+      showPromptDefault(sink, colorWhileAsked(settingEntry(setting), stored));
+      break;
+  }
+}
+
 void showPromptDefault(TextSink sink, std::uint8_t stored) {
   // In a four-colour mode the driver uses only the two low bits of each value, so the default
   // is shown as the driver will see it.

@@ -67,4 +67,8 @@ std::uint8_t colorWhileAsked(std::uint8_t entry, std::uint8_t stored);
 // 3 places, modulo 4 in a four-colour mode.
 void showPromptDefault(TextSink sink, std::uint8_t stored);
 
+// A setting of the driver's layout as the dialogue shows it (adiinfo's value): the vector's two
+// digits, the AutoCAD and AutoShade current lines, a byte as its prompt shows it.
+void showSettingValue(TextSink sink, const Setting& setting);
+
 }  // namespace adiinstall

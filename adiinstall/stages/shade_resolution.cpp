@@ -9,12 +9,22 @@
 
 namespace adiinstall {
 
-void editShadeResolution() {
-  if (layoutTag != kMultiModeTag) return;
+void takeShadeSelection(std::int16_t selection) {
   std::uint16_t params = tableOffsets.paramsOffset;
   std::uint16_t shadeIndexOffset = static_cast<std::uint16_t>(params + kShadeModeIndexField);
   std::uint16_t shade256Offset = static_cast<std::uint16_t>(params + kShadeMode256Field);
-  std::uint8_t acadIndex = readImageByte(static_cast<std::uint16_t>(params + kAcadModeIndexField));
+  if (selection == 1) {
+    writeImageByte(shade256Offset, 0);
+  } else if (selection == 2) {
+    writeImageByte(shade256Offset, 1);
+    writeImageByte(shadeIndexOffset, 0);
+  }
+}
+
+void editShadeResolution() {
+  if (layoutTag != kMultiModeTag) return;
+  std::uint8_t acadIndex = readImageByte(
+      static_cast<std::uint16_t>(tableOffsets.paramsOffset + kAcadModeIndexField));
 
   writeHeading("            AutoShade Rendering Display Resolution");
   writeText("Current AutoShade Resolution is: ");
@@ -26,14 +36,7 @@ void editShadeResolution() {
   const char rest[] = "  by  16  colors.\n";
   writeMore(rest, sizeof rest - 1);
   writeLine("                               2: 320 x 200  by  256 colors (Analog Display).");
-
-  std::int16_t selection = promptSelection();
-  if (selection == 1) {
-    writeImageByte(shade256Offset, 0);
-  } else if (selection == 2) {
-    writeImageByte(shade256Offset, 1);
-    writeImageByte(shadeIndexOffset, 0);
-  }
+  takeShadeSelection(promptSelection());
 }
 
 }  // namespace adiinstall

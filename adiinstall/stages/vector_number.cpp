@@ -40,29 +40,37 @@ bool parseHexByte(const char* answer, std::size_t length, std::uint8_t* value) {
   return false;
 }
 
+VectorAnswer takeVectorAnswer(const char* answer, std::size_t length) {
+  // Enter keeps what the driver stores, whatever it is: the driver works on its machine with it.
+  if (length == 0) return VectorAnswer::taken;
+  std::uint8_t number = 0;
+  if (!parseHexByte(answer, length, &number)) return VectorAnswer::unreadable;
+  // A typed vector that the processor, the BIOS or DOS own would hang the machine when the
+  // driver hooks it, and would lead the resident update into their code.
+  if (!isUsableVector(number)) return VectorAnswer::ownedByMachine;
+  writeImageByte(tableOffsets.paramsOffset + kVectorNumberField, number);
+  return VectorAnswer::taken;
+}
+
 void editVectorNumber() {
   std::uint16_t offset = tableOffsets.paramsOffset + kVectorNumberField;
-  std::uint8_t number = readImageByte(offset);
   writeLine();
   char shown[3];
-  formatHexByte(number, shown);
+  formatHexByte(readImageByte(offset), shown);
   writeText("Input desired interrupt vector no [");
   writeText(shown);
   writeText("]:");
   char answer[kInputLineLength + 1];
   std::size_t length = readInputLine(answer);
-  // Enter keeps what the driver stores, whatever it is: the driver works on its machine with it.
-  if (length == 0) return;
-  if (!parseHexByte(answer, length, &number)) {
-    fatalStop("Cannot interpet input for New Vector, please retry.");
+  switch (takeVectorAnswer(answer, length)) {
+    case VectorAnswer::taken:
+      return;
+    case VectorAnswer::unreadable:
+      fatalStop("Cannot interpet input for New Vector, please retry.");
+    case VectorAnswer::ownedByMachine:
+      fatalStop("Cannot interpet input for New Vector, please retry.",
+                "Vectors 00-4F and 70-77 belong to the machine; free to use: 50-6F and 78-FF.");
   }
-  // A typed vector that the processor, the BIOS or DOS own would hang the machine when the
-  // driver hooks it, and would lead the resident update into their code.
-  if (!isUsableVector(number)) {
-    fatalStop("Cannot interpet input for New Vector, please retry.",
-              "Vectors 00-4F and 70-77 belong to the machine; free to use: 50-6F and 78-FF.");
-  }
-  writeImageByte(offset, number);
 }
 
 }  // namespace adiinstall

@@ -16,6 +16,12 @@ bool parseHexByte(const char* answer, std::size_t length, std::uint8_t* value);
 // own (00h-4Fh, 70h-77h).
 bool isUsableVector(std::uint8_t vector);
 
+// What becomes of an answer to the vector prompt: taken into the image (Enter, length 0, keeps
+// the stored number), or refused as holding no hexadecimal digit or as naming a vector that the
+// machine owns; a refused answer leaves the image as it was.
+enum class VectorAnswer : std::uint8_t { taken, unreadable, ownedByMachine };
+VectorAnswer takeVectorAnswer(const char* answer, std::size_t length);
+
 void editVectorNumber();
 
 }  // namespace adiinstall

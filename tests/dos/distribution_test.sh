@@ -36,6 +36,7 @@ ok "bash dos/build.sh makes the zip ($(wc -c < "$zip") bytes)"
 expected="APPINFO/ADITOOLS.LSM
 BIN/ADIINFO.COM
 BIN/ADIINST.COM
+BIN/ADISET.COM
 BIN/TGAINFO.COM
 DOC/ADITOOLS/MXDRVR.COM
 DOC/ADITOOLS/README.TXT
@@ -131,6 +132,7 @@ same_file() {
 }
 same_file BIN/ADIINST.COM "$dos_build/ADIINST.COM"
 same_file BIN/ADIINFO.COM "$dos_build/ADIINFO.COM"
+same_file BIN/ADISET.COM "$dos_build/ADISET.COM"
 same_file BIN/TGAINFO.COM "$dos_build/TGAINFO.COM"
 same_file DOC/ADITOOLS/SUNSET.TGA "$host_build/sample/SUNSET.TGA"
 same_file DOC/ADITOOLS/MXDRVR.COM "$host_build/sample/MXDRVR.COM"

@@ -83,6 +83,7 @@ std::vector<SessionCase> transcriptSession();
 std::vector<std::string> hostOnlyTranscripts();  // transcripts that DOS cannot run
 std::vector<SessionCase> tgainfoSession();
 std::vector<SessionCase> adiinfoSession();  // compares with the host program's reports
+std::vector<SessionCase> adisetSession();   // compares with the host program's lines and file
 std::vector<SessionCase> sampleSession();  // needs the build's sample driver in the session folder
 std::vector<SessionCase> memorySession();
 std::vector<SessionCase> editingSession();

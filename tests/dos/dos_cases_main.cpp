@@ -13,7 +13,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: dos_cases prepare|check "
-               "resident|transcripts|tgainfo|adiinfo|sample|memory|editing|video|guards FOLDER\n");
+               "resident|transcripts|tgainfo|adiinfo|adiset|sample|memory|editing|video|guards "
+               "FOLDER\n");
   return 2;
 }
 
@@ -33,6 +34,8 @@ int main(int argc, char** argv) {
     cases = tgainfoSession();
   } else if (session == "adiinfo") {
     cases = adiinfoSession();
+  } else if (session == "adiset") {
+    cases = adisetSession();
   } else if (session == "sample") {
     cases = sampleSession();
   } else if (session == "memory") {

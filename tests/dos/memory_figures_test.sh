@@ -13,7 +13,7 @@ if [[ ! -f $dos/adiinstall.map ]]; then
   exit 77
 fi
 failures=0
-for entry in ADIINST:adiinstall ADIINFO:adiinfo TGAINFO:tgainfo; do
+for entry in ADIINST:adiinstall ADIINFO:adiinfo ADISET:adiset TGAINFO:tgainfo; do
   program=${entry%%:*}
   top=$(awk '/__stack_top = / { print $1 }' "$dos/${entry#*:}.map")
   kib=$(( (top + 512) / 1024 ))

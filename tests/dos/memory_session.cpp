@@ -10,7 +10,7 @@ using namespace tools;
 
 namespace {
 
-enum class Program { adiinstall, tgainfo, adiinfo };
+enum class Program { adiinstall, tgainfo, adiinfo, adiset };
 
 struct MemoryCase {
   std::string folder;
@@ -24,6 +24,7 @@ const char* comName(Program program) {
     case Program::adiinstall: return "ADIINST";
     case Program::tgainfo: return "TGAINFO";
     case Program::adiinfo: return "ADIINFO";
+    case Program::adiset: return "ADISET";
   }
   return "";
 }
@@ -40,15 +41,18 @@ SessionCase memoryCase(const MemoryCase& c) {
     std::vector<std::string> answers = {"DRV.COM", "6a"};
     answers.resize(40);
     writeText(folderPath + "/IN.TXT", dosLines(answers));
+    writeText(folderPath + "/SET.TXT", dosLines({"Interrupt vector: 6a"}));
     Bytes image = tools::encodeTgaHeader(tools::distinctHeader(2));
     image.resize(image.size() + 40, 0x5A);
     writeFile(folderPath + "/PIC.TGA", image);
     std::string program = std::string("C:\\") + comName(c.program) + ".COM" +
                           (c.program == Program::tgainfo   ? " PIC"
                            : c.program == Program::adiinfo ? " DRV.COM"
+                           : c.program == Program::adiset  ? " DRV.COM"
                                                            : "");
+    const char* input = c.program == Program::adiset ? "SET.TXT" : "IN.TXT";
     batch += "cd \\" + c.folder + "\r\nC:\\HOLE.COM " + std::to_string(c.holeKiB) + " " +
-             program + " < IN.TXT > OUT.TXT\r\ncd \\\r\n";
+             program + " < " + input + " > OUT.TXT\r\ncd \\\r\n";
   };
   session.check = [c, driver](const std::string& folderPath, CaseResult& result) {
     std::string output = readText(folderPath + "/OUT.TXT");
@@ -61,11 +65,13 @@ SessionCase memoryCase(const MemoryCase& c) {
       return;
     }
     result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "0");
-    if (c.program == Program::adiinstall) {
+    if (c.program == Program::adiinstall || c.program == Program::adiset) {
       DriverDescription edited = driver;
       edited.vectorNumber = 0x6A;
       result.expectBytes("DRV.COM", file, driverImage(edited));
-      if (output.find(kSuccessLine) == std::string::npos) result.fail("no success line");
+      const std::string& line =
+          c.program == Program::adiset ? std::string("Interrupt vector: 60 -> 6A") : kSuccessLine;
+      if (output.find(line) == std::string::npos) result.fail("no line " + line + ": " + output);
     } else if (c.program == Program::tgainfo &&
                output.find("Header information for PIC.TGA\r\n") != 0) {
       result.fail("no report: " + output);
@@ -102,7 +108,8 @@ std::vector<SessionCase> memorySession() {
       {"ADI15", 15, Program::adiinstall, false}, {"ADI16", 16, Program::adiinstall, false},
       {"ADI25", 25, Program::adiinstall, true},  {"TGA8", 8, Program::tgainfo, false},
       {"TGA12", 12, Program::tgainfo, true},     {"INFO13", 13, Program::adiinfo, false},
-      {"INFO14", 14, Program::adiinfo, true},
+      {"INFO14", 14, Program::adiinfo, true},   {"SET31", 31, Program::adiset, false},
+      {"SET32", 32, Program::adiset, true},
   };
   for (const MemoryCase& c : cases) session.push_back(memoryCase(c));
   SessionCase after;

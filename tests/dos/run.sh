@@ -48,7 +48,7 @@ nasm -f bin -i "$here/" -o "$work/helpers/SHADOW.COM" "$here/shadow_screen.asm"
 prepare_session() {
   local folder=$work/$1
   mkdir -p "$folder"
-  cp "$dos_build/ADIINST.COM" "$dos_build/ADIINFO.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$work/helpers/HOLE.COM" "$work/helpers/VIDEO.COM" \
+  cp "$dos_build/ADIINST.COM" "$dos_build/ADIINFO.COM" "$dos_build/ADISET.COM" "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$work/helpers/HOLE.COM" "$work/helpers/VIDEO.COM" \
     "$work/helpers/SHADOW.COM" "$folder/"
   cp "$host_build/sample/MXDRVR.COM" "$folder/"
   # The sample session runs the walkthrough from the unpacked distribution.
@@ -62,7 +62,7 @@ prepare_session() {
   done
 }
 
-sessions=(resident transcripts tgainfo adiinfo sample memory editing video guards)
+sessions=(resident transcripts tgainfo adiinfo adiset sample memory editing video guards)
 for session in "${sessions[@]}"; do prepare_session "$session"; done
 for session in "${sessions[@]}"; do run_dosbox "$work" "$session" "$work/$session" SESSION.BAT 90 & done
 wait

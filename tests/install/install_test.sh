@@ -23,15 +23,16 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for path in bin/adiinstall bin/adiinfo bin/tgainfo share/man/man1/adiinstall.1.gz \
-            share/man/man1/adiinfo.1.gz share/man/man1/tgainfo.1.gz \
+for path in bin/adiinstall bin/adiinfo bin/adiset bin/tgainfo share/man/man1/adiinstall.1.gz \
+            share/man/man1/adiinfo.1.gz share/man/man1/adiset.1.gz share/man/man1/tgainfo.1.gz \
             share/doc/vga-driver-tools/README.md share/doc/vga-driver-tools/copyright \
             share/doc/vga-driver-tools/changelog.gz share/doc/vga-driver-tools/examples/MXDRVR.COM \
             share/doc/vga-driver-tools/examples/SINGLE.COM \
             share/doc/vga-driver-tools/examples/SUNSET.TGA; do
   [[ -f $prefix/$path ]] || fail "$path was not installed"
 done
-[[ -x $prefix/bin/adiinstall && -x $prefix/bin/adiinfo && -x $prefix/bin/tgainfo ]] ||
+[[ -x $prefix/bin/adiinstall && -x $prefix/bin/adiinfo && -x $prefix/bin/adiset &&
+   -x $prefix/bin/tgainfo ]] ||
   fail "the programs are not executable"
 
 # The installed programs on copies of the samples.
@@ -50,6 +51,10 @@ output=$(cd "$work" && printf '\n%.0s' {1..28} | "$prefix/bin/adiinstall") || fa
 report=$(cd "$work" && "$prefix/bin/adiinfo") || fail "installed adiinfo failed"
 [[ $report == "MXDRVR.COM: multi-mode driver"*"Status Lines:   3"* ]] ||
   fail "installed adiinfo reported: $report"
+output=$(cd "$work" && "$prefix/bin/adiset" mxdrvr "Status Lines: 5") || fail "installed adiset failed"
+[[ $output == "Status Lines: 3 -> 5" ]] || fail "installed adiset printed: $output"
+report=$(cd "$work" && "$prefix/bin/adiinfo")
+[[ $report == *"Status Lines:   5"* ]] || fail "after adiset, adiinfo reported: $report"
 
 # The man page's loop over a folder's images, as written, where no name is upper-case.
 loop=$(zcat "$prefix/share/man/man1/tgainfo.1.gz" | sed -n '/^for image/,/^done/p')

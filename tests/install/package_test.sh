@@ -21,8 +21,9 @@ lint=$(TMPDIR=$out lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v "^running
 if grep -q '^E:' <<<"$lint"; then fail "lintian reports errors"; fi
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-for path in /usr/bin/adiinstall /usr/bin/adiinfo /usr/bin/tgainfo \
+for path in /usr/bin/adiinstall /usr/bin/adiinfo /usr/bin/adiset /usr/bin/tgainfo \
             /usr/share/man/man1/adiinstall.1.gz /usr/share/man/man1/adiinfo.1.gz \
+            /usr/share/man/man1/adiset.1.gz \
             /usr/share/man/man1/tgainfo.1.gz /usr/share/doc/vga-driver-tools/copyright \
             /usr/share/doc/vga-driver-tools/changelog.gz /usr/share/doc/vga-driver-tools/README.md \
             /usr/share/doc/vga-driver-tools/examples/MXDRVR.COM \
@@ -31,7 +32,7 @@ for path in /usr/bin/adiinstall /usr/bin/adiinfo /usr/bin/tgainfo \
   grep -qx "$path" <<<"$contents" || fail "the package lacks $path"
 done
 if [[ -f $build/dos/ADIINST.COM ]]; then
-  for path in ADIINST.COM ADIINFO.COM TGAINFO.COM ADITOOLS.ZIP; do
+  for path in ADIINST.COM ADIINFO.COM ADISET.COM TGAINFO.COM ADITOOLS.ZIP; do
     grep -qx "/usr/share/vga-driver-tools/dos/$path" <<<"$contents" || fail "the package lacks $path"
   done
 fi

@@ -42,6 +42,7 @@ SINGLE.COM
 SUNSET.TGA
 adiinfo.exe
 adiinstall.exe
+adiset.exe
 tgainfo.exe"
 listing=$(cmake -E tar tf "$zip" | sort)
 if [[ "$listing" == "$expected" ]]; then
@@ -61,6 +62,7 @@ widest=$(tr -d '\r' < "$readme" | awk '{ if (length($0) > n) n = length($0) } EN
 if ((widest <= 79)); then ok "README.TXT is at most 79 columns ($widest)"; else not_ok "README.TXT has a line of $widest columns"; fi
 
 for file in adiinstall.exe:"$out/adiinstall.exe" adiinfo.exe:"$out/adiinfo.exe" \
+            adiset.exe:"$out/adiset.exe" \
             tgainfo.exe:"$out/tgainfo.exe" \
             MXDRVR.COM:"$host_build/sample/MXDRVR.COM" SINGLE.COM:"$host_build/sample/SINGLE.COM" \
             SUNSET.TGA:"$host_build/sample/SUNSET.TGA"; do
@@ -70,7 +72,7 @@ done
 
 # KERNEL32 and msvcrt alone, which every Windows has and every process loads; any other DLL
 # would have to ship beside the programs or costs its loading at every start.
-for program in adiinstall.exe adiinfo.exe tgainfo.exe; do
+for program in adiinstall.exe adiinfo.exe adiset.exe tgainfo.exe; do
   imports=$(x86_64-w64-mingw32-objdump -p "$work/$program" | sed -n 's/^\tDLL Name: //p' | tr 'a-z' 'A-Z' | sort -u)
   foreign=$(echo "$imports" | grep -v -x -E 'KERNEL32.DLL|MSVCRT.DLL' || true)
   if [[ -n "$imports" && -z "$foreign" ]]; then

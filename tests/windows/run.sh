@@ -18,7 +18,7 @@ wine=$(command -v wine64 || true)
 wineserver=$(command -v wineserver || true)
 [ -n "$wineserver" ] || wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
 [ -x "$wineserver" ] || skip "wineserver is not found beside $wine"
-for program in adiinstall.exe adiinfo.exe tgainfo.exe; do
+for program in adiinstall.exe adiinfo.exe adiset.exe tgainfo.exe; do
   [ -f "$build/windows/$program" ] ||
     skip "$build/windows/$program is missing (apt-get install g++-mingw-w64-x86-64, then build)"
 done
@@ -46,7 +46,7 @@ started=$(date +%s%N)
 echo "-- Wine prefix made in $(( ($(date +%s%N) - started) / 1000000 )) ms"
 
 failed=0
-for test in windows_transcript_test windows_tgainfo_test windows_adiinfo_test; do
+for test in windows_transcript_test windows_tgainfo_test windows_adiinfo_test windows_adiset_test; do
   started=$(date +%s%N)
   "$build/tests/windows/$test" --gtest_brief=1 || failed=1
   echo "-- $test: $(( ($(date +%s%N) - started) / 1000000 )) ms"
