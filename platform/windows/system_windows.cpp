@@ -350,8 +350,12 @@ FileHandle openFileForReading(const char* name) {
 
 // A name on a drive without its medium fails like any missing file instead of asking the user
 // in a message box. Ctrl-C and Ctrl-Break are the program's to act on (break_windows.cpp).
+// A process started without a standard output (closed by its parent) writes its output
+// nowhere: all of it counts as dropped.
 void startProgram() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  HANDLE output = standardOutput();
+  if (output == nullptr || output == INVALID_HANDLE_VALUE) dropAllOutput();
   startBreakHandling();
 }
 

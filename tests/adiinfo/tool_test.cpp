@@ -272,6 +272,25 @@ TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
   EXPECT_EQ(run.output.find("Resident"), std::string::npos);
 }
 
+// A report that reaches no one is a failure: standard output closed or full. The shell runs the
+// program with its output so redirected.
+TEST(AdiInfoTool, ReportThatCannotBeWrittenEndsWithOne) {
+  Folder folder;
+  writeBytes(folder.path + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver()));
+  const struct {
+    const char* redirection;
+    int exitCode;
+  } cases[] = {{">&-", 1}, {">/dev/full", 1}, {">/dev/null", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.redirection);
+    std::vector<std::string> words = {"-c", std::string("exec \"$@\" ") + c.redirection, "sh"};
+    for (const std::string& word : windows_tests::programCommand(kAdiInfo, {"MXDRVR.COM"})) {
+      words.push_back(word);
+    }
+    EXPECT_EQ(runProgram("/bin/sh", words, folder.path, "").exitCode, c.exitCode);
+  }
+}
+
 // The installer holds its driver from the name prompt to its end: adiinfo still reads it, and
 // takes nothing that would stop the installer from saving.
 TEST(AdiInfoTool, DriverHeldByARunningInstallerIsReportedAndTheInstallerSaves) {
