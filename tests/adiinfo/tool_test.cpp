@@ -193,33 +193,47 @@ bool same(const struct timespec& a, const struct timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// The file is read-only, and its access time lies before its modification, so that a read that
-// counts as an access would move it (the relatime rule).
+// The file is read-only, and its access time and its folder's lie before their modification,
+// so that a read that counts as an access would move them (the relatime rule). The second name
+// matches the file neither as typed nor upper-cased, so the folder's entries are read.
 TEST(AdiInfoTool, ReadOnlyFileIsReportedAndKeepsItsBytesAndTimes) {
-  Folder folder;
-  std::string path = folder.path + "/DRV.COM";
-  Bytes bytes = buildDriver(sampleMultiModeDriver());
-  writeBytes(path, bytes);
-  struct timespec times[2] = {{1000000000, 0}, {1100000000, 500}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  ASSERT_EQ(chmod(folder.path.c_str(), 0555), 0);  // nothing can be made beside it either
-  Times before = timesOf(path);
+  const struct {
+    const char* onDisk;
+    const char* name;
+  } cases[] = {{"DRV.COM", "DRV.COM"}, {"Drv.com", "drv.com"}};
+  for (const auto& [onDisk, name] : cases) {
+    SCOPED_TRACE(name);
+    Folder folder;
+    std::string path = folder.path + "/" + onDisk;
+    Bytes bytes = buildDriver(sampleMultiModeDriver());
+    writeBytes(path, bytes);
+    struct timespec times[2] = {{1000000000, 0}, {1100000000, 500}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.path.c_str(), times, 0), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder.path.c_str(), 0555), 0);  // nothing can be made beside it either
+    Times before = timesOf(path);
+    Times folderBefore = timesOf(folder.path);
 
-  ProgramRun run = runProgram(kAdiInfo, {"DRV.COM"}, folder.path, "");
-  chmod(folder.path.c_str(), 0700);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output.rfind("DRV.COM: multi-mode driver\nInterrupt vector: 60\n", 0), 0u)
-      << run.output;
-  Times after = timesOf(path);
-  EXPECT_TRUE(same(before.modified, after.modified));
-  EXPECT_TRUE(same(before.changed, after.changed));
-  // Wine reads through the host's read(), which the host's mount rules date.
-  if (!kUnderWine) {
-    EXPECT_TRUE(same(before.accessed, after.accessed)) << "the access time moved";
+    ProgramRun run = runProgram(kAdiInfo, {name}, folder.path, "");
+    Times folderAfter = timesOf(folder.path);
+    chmod(folder.path.c_str(), 0700);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.rfind(std::string(name) + ": multi-mode driver\nInterrupt vector: 60\n", 0),
+              0u)
+        << run.output;
+    Times after = timesOf(path);
+    EXPECT_TRUE(same(before.modified, after.modified));
+    EXPECT_TRUE(same(before.changed, after.changed));
+    // Wine reads through the host's read(), which the host's mount rules date.
+    if (!kUnderWine) {
+      EXPECT_TRUE(same(before.accessed, after.accessed)) << "the access time moved";
+      EXPECT_TRUE(same(folderBefore.accessed, folderAfter.accessed))
+          << "the folder's access time moved";
+    }
+    EXPECT_EQ(readBytes(path), bytes);
+    EXPECT_EQ(transcripts::folderEntries(folder.path), std::vector<std::string>{onDisk});
   }
-  EXPECT_EQ(readBytes(path), bytes);
-  EXPECT_EQ(transcripts::folderEntries(folder.path), std::vector<std::string>{"DRV.COM"});
 }
 
 // As root the test runs adiinfo as another user (65534), who may read the file but not write it.
