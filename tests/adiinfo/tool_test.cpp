@@ -286,6 +286,16 @@ TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
   EXPECT_EQ(run.output.find("Resident"), std::string::npos);
 }
 
+// A plain file of the kernel's own file systems is refused before anything is read from it (a
+// read of /proc/kmsg would take the kernel's log messages from the system's log reader).
+TEST(AdiInfoTool, FileOfTheKernelsOwnFileSystemsIsNotRead) {
+  if (kUnderWine) GTEST_SKIP() << "Linux names";
+  Folder folder;
+  ProgramRun run = runProgram(kAdiInfo, {"/proc/self/status", "/sys/kernel/notes"}, folder.path, "");
+  EXPECT_EQ(run.output, "/proc/self/status: cannot be read\n\n/sys/kernel/notes: cannot be read\n");
+  EXPECT_EQ(run.exitCode, 1);
+}
+
 // A report that reaches no one is a failure: standard output closed or full. The shell runs the
 // program with its output so redirected.
 TEST(AdiInfoTool, ReportThatCannotBeWrittenEndsWithOne) {

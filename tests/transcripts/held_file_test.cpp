@@ -67,6 +67,21 @@ TEST_F(HeldFile, FileThatNoOneMayWriteIsRefused) {
   }
 }
 
+// A file of the kernel's own file systems is no driver, even one that may be written (the
+// program's own name, /proc/self/comm): it is refused as a missing file before it is read.
+TEST_F(HeldFile, FileOfTheKernelsOwnFileSystemsIsRefused) {
+  for (const char* name : {"/proc/self/comm", "/sys/kernel/notes"}) {
+    SCOPED_TRACE(name);
+    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersNaming(name));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(endsWith(run.output, std::string("[MXDRVR.COM]:\nFile ") + name +
+                                         " does not exist!\n"
+                                         "Please re-run this program with a different driver "
+                                         "name.\n"))
+        << run.output;
+  }
+}
+
 // Another program's lock, taken by this test process on a descriptor of its own: a POSIX record
 // lock (on the whole file, or a read lock on one byte) or an OFD lock.
 TEST_F(HeldFile, RecordAndOfdLocksOfOtherProgramsAreRespected) {
