@@ -35,6 +35,13 @@ bool rewindFile(FileHandle handle);
 // it itself (POSIX). A name longer than kNameRoom is not opened.
 FileHandle openExistingFileFound(const char* name, FileAccess access, char* found);
 
+// Opens the file under name again for the save's look at what stands there now, to be closed
+// after. Where the rules by which a file is opened for writing can come to refuse a file that is
+// held already (POSIX: the user's permission, and for root a mode that lets someone write), the
+// file is opened by those rules, so that a file made read-only meanwhile is refused, as a fresh
+// open for writing would be; elsewhere it is opened for reading. Returns a handle, or kNoFile.
+FileHandle openFileToCheck(const char* name);
+
 // Writes count bytes (count > 0) at the handle's position and makes them durable, as one step
 // that the program's own limits and signals cannot cut into: a write that a limit would cut
 // short is refused before anything is written, and a break or ending signal that arrives

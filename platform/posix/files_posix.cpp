@@ -240,6 +240,11 @@ std::int32_t writeFileWhole(FileHandle handle, const std::uint8_t* buffer, std::
   return written;
 }
 
+// By the rules of the held file's own opening, without its locks. Closing this second
+// descriptor gives up nothing: the locks are the held descriptor's (flock and an OFD lock),
+// which closing another descriptor of the file does not release.
+FileHandle openFileToCheck(const char* name) { return openPlainFile(name, FileAccess::readWrite); }
+
 // "\" is taken as a folder separator like "/".
 FileHandle openFileForReading(const char* name) {
   char path[kPathRoom];

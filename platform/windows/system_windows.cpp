@@ -173,6 +173,12 @@ FileHandle openExistingFileFound(const char* name, FileAccess access, char* foun
   return openExistingFile(name, access);
 }
 
+// The held handle shares no writing, so a second open for writing would be refused by the
+// program's own handle: the check opens the file for reading.
+FileHandle openFileToCheck(const char* name) {
+  return openExistingFile(name, FileAccess::readOnly);
+}
+
 // Windows sets a process no limit on the size of the files it writes, and the break handler
 // only notes the break (console_windows.cpp), so the write and the flush are made as they are.
 std::int32_t writeFileWhole(FileHandle handle, const std::uint8_t* buffer, std::size_t count) {
