@@ -1,6 +1,6 @@
 // adiinfo: reports the settings of display driver files without changing them. Each name is
 // looked up as the installer looks up a typed name, the file is opened for reading only, its
-// first 4096 bytes are read once, and the report is written out in one piece. A name that finds
+// first 4096 bytes are read twice and compared, and the report is written out in one piece. A name that finds
 // no driver gets a message of its own and the others are still reported.
 #include "adi_info.h"
 
@@ -42,11 +42,15 @@ bool reportDriver(const char* name) {
   FileHandle file = findDriverFile(foundName, openForReading);
   if (file < 0) return refuse(name, ": does not exist\n");
 
-  DriverLoad load = loadDriver(file, platform::readFile);
+  // Another program may be rewriting the file meanwhile: a second read that gives the same
+  // bytes shows that the image is one version of it.
+  DriverLoad load = loadDriver(file, platform::readFile, platform::readFileAt);
   platform::closeFile(file);
   switch (load) {
     case DriverLoad::readFailed:
       return refuse(foundName, ": cannot be read\n");
+    case DriverLoad::changedWhileRead:
+      return refuse(foundName, ": changed while it was read\n");
     case DriverLoad::notADriver:
       return refuse(foundName, ": not a driver of either layout (multi-mode or single-mode)\n");
     case DriverLoad::tablesBeyondEnd:

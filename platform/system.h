@@ -35,6 +35,11 @@ std::int32_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t count
 // Writes count bytes (count > 0) and makes them durable. Returns the number written, or -1.
 std::int32_t writeFile(FileHandle handle, const std::uint8_t* buffer, std::size_t count);
 
+// Reads up to count bytes from offset, leaving the handle's position as it was. Fewer only at
+// the end of the file; -1 on an error.
+std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
+                        std::size_t count);
+
 void closeFile(FileHandle handle);
 
 // Called first by every program, before anything else: prepares the standard handles (on DOS

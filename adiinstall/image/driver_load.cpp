@@ -17,13 +17,35 @@ bool readDriverImage(platform::FileHandle file, FileReader read) {
   return true;
 }
 
+namespace {
+
+// The second read's bytes; only the programs that read again keep this room (on DOS the unused
+// sections are dropped from the program).
+std::uint8_t bytesReadAgain[kImageSize];
+
+}  // namespace
+
+DriverLoad readImageAgain(platform::FileHandle file, FileReaderAt readAt) {
+  std::int32_t count = readAt(file, 0, bytesReadAgain, kImageSize);
+  if (count < 0) return DriverLoad::readFailed;
+  if (count != static_cast<std::int32_t>(driverImage.bytesRead)) return DriverLoad::changedWhileRead;
+  for (std::size_t i = 0; i < driverImage.bytesRead; ++i) {
+    if (bytesReadAgain[i] != driverImage.bytes[i]) return DriverLoad::changedWhileRead;
+  }
+  return DriverLoad::loaded;
+}
+
 bool takeLayoutTag() {
   layoutTag = readImageWord(kLayoutTagOffset);
   return isLayoutTag(layoutTag);
 }
 
-DriverLoad loadDriver(platform::FileHandle file, FileReader read) {
+DriverLoad loadDriver(platform::FileHandle file, FileReader read, FileReaderAt readAgain) {
   if (!readDriverImage(file, read)) return DriverLoad::readFailed;
+  if (readAgain != nullptr) {
+    DriverLoad again = readImageAgain(file, readAgain);
+    if (again != DriverLoad::loaded) return again;
+  }
   if (!takeLayoutTag()) return DriverLoad::notADriver;
   if (!locateTableOffsets()) return DriverLoad::tablesBeyondEnd;
   return DriverLoad::loaded;

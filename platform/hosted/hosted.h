@@ -1,5 +1,5 @@
 // Primitives that only the hosted targets (POSIX, Windows) supply, where other programs run
-// beside this one: what a file is, reading it at an offset, going back to its start, the name a
+// beside this one: what a file is, going back to its start, the name a
 // file was found under and a write made whole; and, written once for both in this folder
 // (byte_order_mark.cpp), the start of standard input.
 #pragma once
@@ -21,11 +21,6 @@ struct FileIdentity {
 };
 
 bool readFileIdentity(FileHandle handle, FileIdentity* identity);
-
-// Reads up to count bytes from offset, leaving the handle's position as it was. Fewer only at
-// the end of the file; -1 on an error.
-std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
-                        std::size_t count);
 
 // Moves the handle's position to the start of the file.
 bool rewindFile(FileHandle handle);

@@ -105,9 +105,13 @@ struct Platform {
   std::map<std::string, std::vector<std::uint8_t>> files;
   std::size_t largestTransfer = 0;  // a read delivers at most this many bytes; 0: no limit
   bool failReads = false;           // every read reports an error
+  // A file (its stored name) that another program rewrites with these bytes right after the
+  // first read of it.
+  std::map<std::string, std::vector<std::uint8_t>> rewrittenAfterRead;
   bool failWrites = false;          // every write of output reports a failure
   // "input" (one character asked for), "open NAME", "open NAME failed", "read N got M",
-  // "read N failed", "close", "write TEXT", "flush" (the output gathered is written out).
+  // "read N failed", "read N at OFFSET got M", "close", "write TEXT", "flush" (the output
+  // gathered is written out).
   std::vector<std::string> log;
 };
 

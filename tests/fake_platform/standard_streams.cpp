@@ -16,7 +16,17 @@ namespace {
 struct OpenFile {
   const std::vector<std::uint8_t>* bytes;
   std::size_t position;
+  std::string name;  // as stored
 };
+
+// Another program's rewrite of the file, once it has been read.
+void rewriteAfterRead(OpenFile& file) {
+  auto rewrite = platform.rewrittenAfterRead.find(file.name);
+  if (rewrite == platform.rewrittenAfterRead.end()) return;
+  platform.files[file.name] = rewrite->second;
+  file.bytes = &platform.files[file.name];
+  platform.rewrittenAfterRead.erase(rewrite);
+}
 
 std::vector<OpenFile> openFiles;
 bool outputLost = false;  // a write of output failed
@@ -78,7 +88,7 @@ FileHandle openFileForReading(const char* name) {
     return kNoFile;
   }
   platform.log.push_back("open " + std::string(name));
-  fake::openFiles.push_back({&file->second, 0});
+  fake::openFiles.push_back({&file->second, 0, upper});
   return static_cast<int>(fake::openFiles.size() - 1);
 }
 
@@ -94,6 +104,22 @@ std::int32_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t count
   if (got > 0) std::memcpy(buffer, file.bytes->data() + file.position, got);
   file.position += got;
   platform.log.push_back("read " + std::to_string(count) + " got " + std::to_string(got));
+  fake::rewriteAfterRead(file);
+  return static_cast<std::int32_t>(got);
+}
+
+std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
+                        std::size_t count) {
+  fake::OpenFile& file = fake::openFiles.at(static_cast<std::size_t>(handle));
+  std::string read = "read " + std::to_string(count) + " at " + std::to_string(offset);
+  if (platform.failReads) {
+    platform.log.push_back(read + " failed");
+    return -1;
+  }
+  std::size_t from = std::min<std::size_t>(offset, file.bytes->size());
+  std::size_t got = std::min(count, file.bytes->size() - from);
+  if (got > 0) std::memcpy(buffer, file.bytes->data() + from, got);
+  platform.log.push_back(read + " got " + std::to_string(got));
   return static_cast<std::int32_t>(got);
 }
 
