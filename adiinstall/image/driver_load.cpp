@@ -2,6 +2,7 @@
 #include "driver_load.h"
 
 #include "driver_image.h"
+#include "target_limits.h"
 
 namespace adiinstall {
 
@@ -17,22 +18,23 @@ bool readDriverImage(platform::FileHandle file, FileReader read) {
   return true;
 }
 
-namespace {
-
-// The second read's bytes; only the programs that read again keep this room (on DOS the unused
-// sections are dropped from the program).
-std::uint8_t bytesReadAgain[kImageSize];
-
-}  // namespace
-
+// The piece is kept out of the stack, whose room on DOS is measured without it.
 DriverLoad readImageAgain(platform::FileHandle file, FileReaderAt readAt) {
-  std::int32_t count = readAt(file, 0, bytesReadAgain, kImageSize);
-  if (count < 0) return DriverLoad::readFailed;
-  if (count != static_cast<std::int32_t>(driverImage.bytesRead)) return DriverLoad::changedWhileRead;
-  for (std::size_t i = 0; i < driverImage.bytesRead; ++i) {
-    if (bytesReadAgain[i] != driverImage.bytes[i]) return DriverLoad::changedWhileRead;
+  static std::uint8_t piece[platform::kRereadBlockSize];
+  std::size_t offset = 0;
+  while (offset < kImageSize) {
+    std::size_t asked = kImageSize - offset < sizeof piece ? kImageSize - offset : sizeof piece;
+    std::int32_t got = readAt(file, offset, piece, asked);
+    if (got < 0) return DriverLoad::readFailed;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
+      if (offset + i >= driverImage.bytesRead || piece[i] != driverImage.bytes[offset + i]) {
+        return DriverLoad::changedWhileRead;
+      }
+    }
+    offset += static_cast<std::size_t>(got);
+    if (static_cast<std::size_t>(got) < asked) break;  // the end of the file
   }
-  return DriverLoad::loaded;
+  return offset == driverImage.bytesRead ? DriverLoad::loaded : DriverLoad::changedWhileRead;
 }
 
 bool takeLayoutTag() {

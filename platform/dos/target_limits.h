@@ -15,4 +15,8 @@ constexpr std::size_t kNameRoom = 127;
 constexpr std::size_t kOutputBlockSize = 512;
 constexpr std::size_t kInputBlockSize = 128;
 
+// A file's start read again to compare (adiinfo) is read in pieces of this size, so that the
+// program keeps no second copy of it.
+constexpr std::size_t kRereadBlockSize = 128;
+
 }  // namespace platform

@@ -94,14 +94,15 @@ std::vector<SessionCase> memorySession() {
   session.push_back(before);
   // Holes from the fault's range (ADIINST hung in 13 to 17 KiB), each below the program's need,
   // and holes above it: TGAINFO, with the screen and the line editor, runs in 12 KiB; ADIINFO
-  // needs 13,056 bytes and runs in 13 KiB, not in 12 (the hole also holds the environment and
+  // needs 13,824 bytes (its second read of a driver, to compare, among them) and runs in 14 KiB,
+  // not in 13 (the hole also holds the environment and
   // memory control blocks DOS makes for the program). (A smaller hole than 7 KiB cannot even
   // hold TGAINFO's file: DOS refuses to start it.)
   const MemoryCase cases[] = {
       {"ADI14", 14, Program::adiinstall, false}, {"ADI16", 16, Program::adiinstall, false},
       {"ADI20", 20, Program::adiinstall, true},  {"TGA8", 8, Program::tgainfo, false},
-      {"TGA12", 12, Program::tgainfo, true},     {"INFO12", 12, Program::adiinfo, false},
-      {"INFO13", 13, Program::adiinfo, true},
+      {"TGA12", 12, Program::tgainfo, true},     {"INFO13", 13, Program::adiinfo, false},
+      {"INFO14", 14, Program::adiinfo, true},
   };
   for (const MemoryCase& c : cases) session.push_back(memoryCase(c));
   SessionCase after;
