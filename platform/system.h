@@ -63,6 +63,11 @@ bool writeOutput(const char* text, std::size_t length);
 // standard output, false when some was dropped, now or before.
 bool outputComplete();
 
+// A line of standard input longer than this is no answer that anyone typed or scripted (an
+// input such as /dev/zero, which never ends a line): the programs take it as the end of their
+// input rather than read on for ever.
+constexpr std::size_t kLongestInputLine = std::size_t{1} << 20;
+
 // The next byte of standard input, kEndOfInput or kInputInterrupted. An input that has no byte
 // yet is waited for, after the output written so far. On DOS a keyboard line is edited with
 // DOS's line editing keys and delivered when Enter ends it.

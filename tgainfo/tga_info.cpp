@@ -37,7 +37,7 @@ int finish(int exitCode) { return platform::outputComplete() ? exitCode : kExitF
 // Reads one line of standard input without its line end and returns its length; a "\r" just
 // before the "\n" is part of the line end. The line is kept as far as the room for a name goes,
 // the rest is read and dropped. The end of input ends the line too, so an empty input gives an
-// empty name.
+// empty name, and so does a line longer than any typed one (kLongestInputLine).
 std::size_t readNameLine() {
   std::size_t kept = 0;
   std::size_t length = 0;
@@ -52,6 +52,11 @@ std::size_t readNameLine() {
         --length;
       }
       break;
+    }
+    // A line that never ends names no file: the name is taken as empty.
+    if (length == platform::kLongestInputLine) {
+      typedName[0] = '\0';
+      return 0;
     }
     if (kept < kNameCapacity) typedName[kept++] = static_cast<char>(character);
     ++length;
