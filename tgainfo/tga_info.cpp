@@ -80,21 +80,34 @@ void writeUpperCased(const char* name) {
   if (used != 0) writeText(piece, used);
 }
 
-// Opens the name itself when it has an extension, else the names with the trial extensions in
-// turn; a name that does not fit the platform's limits is not tried at all. *reported is left at
-// the name that opened, and at the name with an extension that did not open.
-FileHandle openImage(const char* name, const TgaNameParts& parts, bool fitsLimits,
-              const char** reported) {
-  *reported = name;
-  if (parts.extensionLength != 0) return fitsLimits ? platform::openFileForReading(name) : kNoFile;
-  if (!fitsLimits) return kNoFile;
-  *reported = candidateName;
+// The name with each trial extension in turn; the handle of the first that opens, or kNoFile.
+FileHandle openWithTrialExtensions(const char* name, const TgaNameParts& parts) {
   for (const char* extension : kTrialExtensions) {
     buildCandidateName(name, parts, extension, candidateName);
     FileHandle handle = platform::openFileForReading(candidateName);
     if (handle != kNoFile) return handle;
   }
   return kNoFile;
+}
+
+// Opens the name itself when it has an extension, else the names with the trial extensions in
+// turn, and where the platform's rules say so, then those of the base name cut short (a long
+// name opens its own file first); a name that does not fit the platform's limits is not tried
+// at all. *reported is left at the name that opened, and at the name with an extension that did
+// not open.
+FileHandle openImage(const char* name, const TgaNameParts& parts, const NameRules& rules,
+                     bool fitsLimits, const char** reported) {
+  *reported = name;
+  if (parts.extensionLength != 0) return fitsLimits ? platform::openFileForReading(name) : kNoFile;
+  if (!fitsLimits) return kNoFile;
+  *reported = candidateName;
+  FileHandle handle = openWithTrialExtensions(name, parts);
+  TgaNameParts shortened = parts;
+  if (handle == kNoFile && rules.shortBaseNameLimit != 0 &&
+      shortenBaseName(name, rules.shortBaseNameLimit, &shortened)) {
+    handle = openWithTrialExtensions(name, shortened);
+  }
+  return handle;
 }
 
 }  // namespace
@@ -114,7 +127,7 @@ int runTgaInfo(const char* argument) {
   bool fitsLimits = nameLength <= rules.nameLimit && parts.directoryLength <= rules.directoryLimit;
 
   const char* reportedName;
-  FileHandle handle = openImage(name, parts, fitsLimits, &reportedName);
+  FileHandle handle = openImage(name, parts, rules, fitsLimits, &reportedName);
   if (handle == kNoFile) {
     // A typed line cut at the room for a name is reported by what was kept, even where its
     // extension was cut off.

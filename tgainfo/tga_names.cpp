@@ -55,6 +55,18 @@ TgaNameParts splitName(const char* name, const NameRules& rules) {
   return parts;
 }
 
+bool shortenBaseName(const char* name, std::size_t limit, TgaNameParts* parts) {
+  if (parts->baseLength <= limit) return false;
+  std::size_t length = limit;
+  // A byte 10xxxxxx continues the character before it.
+  while (length > 0 && (static_cast<unsigned char>(name[parts->baseStart + length]) & 0xC0) == 0x80) {
+    --length;
+  }
+  if (length == 0) return false;
+  parts->baseLength = length;
+  return true;
+}
+
 void buildCandidateName(const char* name, const TgaNameParts& parts, const char* extension,
                         char* candidate) {
   char* out = appendPart(candidate, name, parts.driveLength);

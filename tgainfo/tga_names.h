@@ -42,6 +42,11 @@ char upperCased(char character);
 
 TgaNameParts splitName(const char* name, const NameRules& rules);
 
+// The base name of parts cut to limit characters, where it is longer, at the start of a
+// character (a UTF-8 character is not split); false, leaving parts unchanged, where it is not
+// longer.
+bool shortenBaseName(const char* name, std::size_t limit, TgaNameParts* parts);
+
 // Writes drive, directory, base name and extension, then a terminating zero, into candidate,
 // which has room for kCandidateCapacity characters and the zero.
 void buildCandidateName(const char* name, const TgaNameParts& parts, const char* extension,

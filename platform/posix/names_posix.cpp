@@ -278,6 +278,6 @@ bool resolveIgnoringCase(const char* name, char* path) {
   return length > 0;
 }
 
-NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom}; }
+NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom, 8}; }
 
 }  // namespace platform

@@ -347,7 +347,7 @@ void endProgram(int exitCode) { std::exit(exitCode); }
 
 }  // namespace target
 
-NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom}; }
+NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom, 8}; }
 
 // Windows takes "\" and "/" and matches letter case by itself.
 FileHandle openFileForReading(const char* name) {

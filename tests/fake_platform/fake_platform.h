@@ -120,8 +120,9 @@ extern Platform platform;
 // Forgets everything and takes these limits.
 void reset(NameRules rules);
 
-// Long names as on the host, and the DOS file system's limits.
-constexpr NameRules kLongNames{4095, 4095, 4095};
+// Long names as on the host (a long base name tried again cut to 8), and the DOS file system's
+// limits.
+constexpr NameRules kLongNames{4095, 4095, 4095, 8};
 constexpr NameRules kDosNames{79, 65, 8};
 
 }  // namespace fake

@@ -51,7 +51,6 @@ TEST(TgaInfoCore, NameWithoutExtensionTriesItsPartsWithEachExtensionInTurn) {
       {{"sunset", true}, fake::kDosNames, "sunset"},
       {{"C:\\IMAGES\\SUNSET", false}, fake::kDosNames, "C:\\IMAGES\\SUNSET"},
       {{"LANDSCAPES", false}, fake::kDosNames, "LANDSCAP"},
-      {{"LANDSCAPES", false}, fake::kLongNames, "LANDSCAPES"},
       {{"c:\\pics\\landscapes", true}, fake::kDosNames, "c:\\pics\\landscap"},
       {{"..\\sunset", false}, fake::kDosNames, "..\\sunset"},
       {{"images/sub.dir/sunset", false}, fake::kLongNames, "images/sub.dir/sunset"},
@@ -225,6 +224,46 @@ TEST(TgaInfoCore, ReportNamesTheTrialNameThatOpened) {
                                                     "open c:\\pics\\landscap.PIX"}));
   EXPECT_EQ(fake::platform.output.substr(0, fake::platform.output.find('\n')),
             "Header information for C:\\PICS\\LANDSCAP.PIX");
+}
+
+// On the hosted targets a base name longer than 8 characters is tried whole, then cut to 8 as a
+// DOS program would have named the file, each with the three extensions; the cut does not split
+// a UTF-8 character. A name whose base fits tries the three once.
+TEST(TgaInfoCore, LongBaseNameIsTriedWholeThenCutToEight) {
+  const struct {
+    const char* given;
+    std::vector<std::string> bases;
+  } cases[] = {
+      {"LANDSCAPES", {"LANDSCAPES", "LANDSCAP"}},
+      {"pics/landscapes", {"pics/landscapes", "pics/landscap"}},
+      {"sunset", {"sunset"}},
+      {"eightchr", {"eightchr"}},
+      {"paysage\xC3\xA9t\xC3\xA9", {"paysage\xC3\xA9t\xC3\xA9", "paysage"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    fake::reset(fake::kLongNames);
+    EXPECT_EQ(runTgaInfo(c.given), kExitFailure);
+    std::vector<std::string> expected;
+    for (const std::string& base : c.bases) {
+      for (const std::string& open : failedOpens(base + ".TGA", base + ".WIN", base + ".PIX")) {
+        expected.push_back(open);
+      }
+    }
+    EXPECT_EQ(opensTried(), expected);
+    EXPECT_EQ(fake::platform.output, "Error: cannot open file\n");
+  }
+  // The report names the file that opened; a long name opens its own file first.
+  fake::reset(fake::kLongNames);
+  fake::platform.files["LANDSCAP.WIN"] = distinctHeaderBytes();
+  EXPECT_EQ(runTgaInfo("landscapes"), kExitSuccess);
+  EXPECT_EQ(fake::platform.output.substr(0, fake::platform.output.find('\n')),
+            "Header information for LANDSCAP.WIN");
+  fake::platform.files["LANDSCAPES.PIX"] = distinctHeaderBytes();
+  fake::platform.output.clear();
+  EXPECT_EQ(runTgaInfo("landscapes"), kExitSuccess);
+  EXPECT_EQ(fake::platform.output.substr(0, fake::platform.output.find('\n')),
+            "Header information for LANDSCAPES.PIX");
 }
 
 }  // namespace
