@@ -9,6 +9,7 @@
 #include "resident/real_memory.h"
 #include "settings_report.h"
 #include "system.h"
+#include "target_limits.h"
 #include "text_length.h"
 
 namespace adiinfo {
@@ -36,10 +37,13 @@ bool refuse(const char* name, const char* reason) {
 // Reports the driver that name leads to; false when only a message could be given.
 bool reportDriver(const char* name) {
   if (textLength(name) > kOpenNameLength) {
-    return refuse(name, ": the name is longer than 79 characters\n");
+    // The limit counts bytes; where names are UTF-8, a letter beyond ASCII takes several.
+    return refuse(name, platform::kNamesAreUtf8 ? ": the name is longer than 79 bytes\n"
+                                                : ": the name is longer than 79 characters\n");
   }
   joinName(foundName, name, "");
   FileHandle file = findDriverFile(foundName, openForReading);
+  if (file == platform::kFileInUse) return refuse(name, ": is in use by another program\n");
   if (file < 0) return refuse(name, ": does not exist\n");
 
   // Another program may be rewriting the file meanwhile: a second read that gives the same

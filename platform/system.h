@@ -25,7 +25,8 @@ enum class FileAccess : std::uint8_t {
 // Devices, folders and other non-plain files are refused. On a host whose names are case
 // sensitive, a name that does not exist as written is matched against the folder entries
 // without regard to letter case, as a DOS user expects. Names are UTF-8 where the target takes
-// more than bytes. Returns a handle, kNoFile or (readWriteHeld) kFileInUse.
+// more than bytes. Returns a handle, kNoFile or kFileInUse (another program holds the file: a
+// readWriteHeld open, or on Windows any open that the other program's sharing excludes).
 FileHandle openExistingFile(const char* name, FileAccess access);
 
 // Reads up to count bytes; fewer only at the end of the file. Returns the number read, or -1

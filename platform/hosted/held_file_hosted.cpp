@@ -41,7 +41,7 @@ bool sameStart() {
 // meanwhile would not be opened for writing now.
 bool nameLeadsToHeldFile() {
   FileHandle probe = openFileToCheck(heldName);
-  if (probe == kNoFile) return false;
+  if (probe < 0) return false;
   FileIdentity identity;
   bool same = readFileIdentity(probe, &identity) &&
               identity.volume == heldIdentity.volume && identity.file == heldIdentity.file &&

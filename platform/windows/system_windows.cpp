@@ -74,7 +74,8 @@ bool isConsole(HANDLE handle) {
 }  // namespace
 
 // A held file is shared for reading only: no other program can then write, rename or delete
-// it. A read-only open shares writing too, so that it can stand beside the held handle.
+// it. A read-only open shares writing too, so that it can stand beside the held handle. A file
+// that another program holds without sharing what is asked gives kFileInUse, for reading too.
 FileHandle openExistingFile(const char* name, FileAccess access) {
   static wchar_t wide[kWideNameRoom];
   if (name[0] == '\0' || !toWide(name, wide) || namesDevice(wide)) return kNoFile;
@@ -87,9 +88,7 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
   HANDLE handle = CreateFileW(wide, wanted, shared, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                               nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    return GetLastError() == ERROR_SHARING_VIOLATION && access == FileAccess::readWriteHeld
-               ? kFileInUse
-               : kNoFile;
+    return GetLastError() == ERROR_SHARING_VIOLATION ? kFileInUse : kNoFile;
   }
   if (GetFileType(handle) != FILE_TYPE_DISK) {
     CloseHandle(handle);
@@ -176,7 +175,8 @@ FileHandle openExistingFileFound(const char* name, FileAccess access, char* foun
 // The held handle shares no writing, so a second open for writing would be refused by the
 // program's own handle: the check opens the file for reading.
 FileHandle openFileToCheck(const char* name) {
-  return openExistingFile(name, FileAccess::readOnly);
+  FileHandle handle = openExistingFile(name, FileAccess::readOnly);
+  return handle < 0 ? kNoFile : handle;
 }
 
 // Windows sets a process no limit on the size of the files it writes, and the break handler
@@ -349,9 +349,11 @@ void endProgram(int exitCode) { std::exit(exitCode); }
 
 NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom, 8}; }
 
-// Windows takes "\" and "/" and matches letter case by itself.
+// Windows takes "\" and "/" and matches letter case by itself. A file held by another program
+// is one that cannot be opened, for tgainfo's message.
 FileHandle openFileForReading(const char* name) {
-  return openExistingFile(name, FileAccess::readOnly);
+  FileHandle handle = openExistingFile(name, FileAccess::readOnly);
+  return handle < 0 ? kNoFile : handle;
 }
 
 // A name on a drive without its medium fails like any missing file instead of asking the user

@@ -192,7 +192,17 @@ TEST(AdiInfoCore, EachNameIsLookedUpAsTheInstallerDoesReadTwiceAndWrittenOnce) {
                 "GONE: does not exist\n\n" +
                 "SINGLE" + single.substr(single.find(':')) + none + "\n" +
                 longest + ": does not exist\n\n" +
-                tooLong + ": the name is longer than 79 characters\n");
+                tooLong + ": the name is longer than 79 bytes\n");
+}
+
+// A file that another program holds without sharing (Windows) is named as in use, not as
+// missing; a name that is missing is still missing.
+TEST(AdiInfoCore, FileHeldByAnotherProgramIsInUse) {
+  reset();
+  store("DRV.COM", multiDriver());
+  fake::platform.filesInUse = true;
+  EXPECT_EQ(runWith({"drv", "GONE"}), kExitFailure);
+  EXPECT_EQ(fake::platform.output, "drv: is in use by another program\n\nGONE: does not exist\n");
 }
 
 TEST(AdiInfoCore, WithoutANameReportsMxdrvrAndAnEmptyNameStandsForIt) {

@@ -105,6 +105,7 @@ struct Platform {
   std::map<std::string, std::vector<std::uint8_t>> files;
   std::size_t largestTransfer = 0;  // a read delivers at most this many bytes; 0: no limit
   bool failReads = false;           // every read reports an error
+  bool filesInUse = false;          // another program holds every file without sharing it
   // A file (its stored name) that another program rewrites with these bytes right after the
   // first read of it.
   std::map<std::string, std::vector<std::uint8_t>> rewrittenAfterRead;

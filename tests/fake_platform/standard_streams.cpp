@@ -76,6 +76,12 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
     platform.log.push_back("open " + std::string(name) + " for writing refused");
     return kNoFile;
   }
+  std::string upper = name;
+  for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  if (platform.filesInUse && platform.files.count(upper) != 0) {
+    platform.log.push_back("open " + std::string(name) + " in use");
+    return kFileInUse;
+  }
   return openFileForReading(name);
 }
 
