@@ -9,7 +9,6 @@
 #include "resident/real_memory.h"
 #include "settings_report.h"
 #include "system.h"
-#include "target_limits.h"
 #include "text_length.h"
 
 namespace adiinfo {
@@ -37,9 +36,8 @@ bool refuse(const char* name, const char* reason) {
 // Reports the driver that name leads to; false when only a message could be given.
 bool reportDriver(const char* name) {
   if (textLength(name) > kOpenNameLength) {
-    // The limit counts bytes; where names are UTF-8, a letter beyond ASCII takes several.
-    return refuse(name, platform::kNamesAreUtf8 ? ": the name is longer than 79 bytes\n"
-                                                : ": the name is longer than 79 characters\n");
+    // The limit counts bytes: where names are UTF-8, a letter beyond ASCII takes several.
+    return refuse(name, ": the name is longer than 79 bytes\n");
   }
   joinName(foundName, name, "");
   FileHandle file = findDriverFile(foundName, openForReading);
