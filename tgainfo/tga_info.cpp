@@ -122,6 +122,10 @@ int runTgaInfo(const char* argument) {
     writeText("File name: ");
     nameLength = readNameLine();
     name = typedName;
+    // A line cut at the room for a name is shown without the start of a character that the cut
+    // split.
+    std::size_t kept = textLength(typedName);
+    if (platform::kNamesAreUtf8 && kept < nameLength) typedName[wholeCharacters(typedName, kept)] = '\0';
   }
   TgaNameParts parts = splitName(name, rules);
   bool fitsLimits = nameLength <= rules.nameLimit && parts.directoryLength <= rules.directoryLimit;

@@ -120,8 +120,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string expected = typed ? "File name: " : "";
   if (!reference.fitsLimits) {
     // A typed line is kept as far as the room for a name goes; one cut there is reported by
-    // what was kept.
+    // what was kept, where names are UTF-8 without the start of a character the cut split.
     std::string kept = typed ? name.substr(0, kNameCapacity) : name;
+    if (platform::kNamesAreUtf8 && kept.size() < name.size()) {
+      std::size_t start = kept.size();
+      while (start > 0 && kept.size() - start < 3 &&
+             (static_cast<unsigned char>(kept[start - 1]) & 0xC0) == 0x80) {
+        --start;
+      }
+      if (start > 0) {
+        unsigned char first = static_cast<unsigned char>(kept[start - 1]);
+        std::size_t needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (kept.size() - (start - 1) < needed) kept.resize(start - 1);
+      }
+    }
     expected += reference.hasExtension || kept.size() != name.size()
                     ? "Error: cannot open file " + upperCased(kept) + "\n"
                     : "Error: cannot open file\n";

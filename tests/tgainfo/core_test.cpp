@@ -6,6 +6,7 @@
 
 #include "fake_platform.h"
 #include "tga_info.h"
+#include "tga_names.h"
 #include "tga_writer.h"
 
 using namespace tgainfo;
@@ -133,6 +134,17 @@ TEST(TgaInfoCore, NamesBeyondThePlatformLimitAreRefusedAndShownWhole) {
   std::string hostName = std::string(300, 'N') + ".TGA";
   runTgaInfo(hostName.c_str());
   EXPECT_EQ(opensTried(), std::vector<std::string>{"open " + hostName + " failed"});
+
+  // A typed line of UTF-8 cut at the room for a name inside a character is shown without the
+  // start of that character.
+  fake::reset(fake::kLongNames);
+  std::string accented;
+  while (accented.size() <= kNameCapacity) accented += "\xC3\xA9";
+  fake::platform.input = accented + "\n";
+  runTgaInfo(nullptr);
+  std::size_t shown = kNameCapacity % 2 == 0 ? kNameCapacity : kNameCapacity - 1;
+  EXPECT_EQ(fake::platform.output,
+            "File name: Error: cannot open file " + accented.substr(0, shown) + "\n");
 }
 
 TEST(TgaInfoCore, PromptIsShownBeforeInputIsAwaited) {
