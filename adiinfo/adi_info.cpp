@@ -1,6 +1,6 @@
 // adiinfo: reports the settings of display driver files without changing them. Each name is
 // looked up as the installer looks up a typed name, the file is opened for reading only, its
-// first 4096 bytes are read once, and the report is written out in one piece. A name that finds
+// first 4096 bytes are read twice and compared, and the report is written out in one piece. A name that finds
 // no driver gets a message of its own and the others are still reported.
 #include "adi_info.h"
 
@@ -36,17 +36,23 @@ bool refuse(const char* name, const char* reason) {
 // Reports the driver that name leads to; false when only a message could be given.
 bool reportDriver(const char* name) {
   if (textLength(name) > kOpenNameLength) {
-    return refuse(name, ": the name is longer than 79 characters\n");
+    // The limit counts bytes: where names are UTF-8, a letter beyond ASCII takes several.
+    return refuse(name, ": the name is longer than 79 bytes\n");
   }
   joinName(foundName, name, "");
   FileHandle file = findDriverFile(foundName, openForReading);
+  if (file == platform::kFileInUse) return refuse(name, ": is in use by another program\n");
   if (file < 0) return refuse(name, ": does not exist\n");
 
-  DriverLoad load = loadDriver(file, platform::readFile);
+  // Another program may be rewriting the file meanwhile: a second read that gives the same
+  // bytes shows that the image is one version of it.
+  DriverLoad load = loadDriver(file, platform::readFile, platform::readFileAt);
   platform::closeFile(file);
   switch (load) {
     case DriverLoad::readFailed:
       return refuse(foundName, ": cannot be read\n");
+    case DriverLoad::changedWhileRead:
+      return refuse(foundName, ": changed while it was read\n");
     case DriverLoad::notADriver:
       return refuse(foundName, ": not a driver of either layout (multi-mode or single-mode)\n");
     case DriverLoad::tablesBeyondEnd:

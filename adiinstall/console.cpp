@@ -4,6 +4,7 @@
 
 #include "image/driver_file.h"
 #include "console_device.h"
+#include "system.h"
 #include "program.h"
 #include "stages/setting_texts.h"
 
@@ -70,6 +71,8 @@ std::size_t readInputLine(char* answer, bool* longer) {
       break;  // a last line without a line end is still an answer
     }
     if (c == '\n') break;
+    // A line that never ends is never an answer: the input has ended as far as the dialogue goes.
+    if (total == platform::kLongestInputLine) interruptStop("\n");
     sawAny = true;
     lastWasReturn = c == '\r';
     if (length < kInputLineLength) answer[length++] = static_cast<char>(c);

@@ -32,7 +32,8 @@ void writeHeading(const char* title);
 
 // Reads one answer line: at most kInputLineLength characters are kept, the rest of the line and
 // its line end are dropped. answer receives a terminated text; returns its length. *longer, when
-// given, tells whether the line held more characters than were kept.
+// given, tells whether the line held more characters than were kept. A line longer than
+// platform::kLongestInputLine ends the run as the end of input before an answer does.
 std::size_t readInputLine(char* answer, bool* longer = nullptr);
 
 // Ends the program after a fatal condition: a blank line, the message lines, the driver file

@@ -135,7 +135,7 @@ void openDriver(const char* name) {
   if (name[0] == '\0') name = kDefaultDriverName;  // as Enter alone at the installer's prompt
   if (textLength(name) > kOpenNameLength) {
     writeText(name);
-    writeLine(": the name is longer than 79 characters");
+    writeLine(": the name is longer than 79 bytes");
     platform::consoleExit(kExitFailure);
   }
   joinName(driverName, name, "");
@@ -145,6 +145,7 @@ void openDriver(const char* name) {
   driverFile = file;
   switch (loadDriver(driverFile, platform::readHeldFile)) {
     case DriverLoad::readFailed:
+    case DriverLoad::changedWhileRead:  // not asked for: the held file cannot change
       refuseFile(": cannot be read");
     case DriverLoad::notADriver:
       refuseFile(": not a driver of either layout (multi-mode or single-mode)");

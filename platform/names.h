@@ -15,6 +15,9 @@ struct NameRules {
   std::size_t directoryLimit;
   // A base name is cut to this many characters when other extensions are tried.
   std::size_t baseNameLimit;
+  // Where the base name as given opens with no extension tried, it is tried once more cut to
+  // this many characters, as a DOS program would have named the file (0: not tried again).
+  std::size_t shortBaseNameLimit = 0;
 };
 
 // The rules of the target's file system; each limit at most kNameRoom (target_limits.h).

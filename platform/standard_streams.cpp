@@ -100,6 +100,8 @@ int readInput() {
   return inputBlock[inputDelivered++];
 }
 
+void dropAllOutput() { outputLost = true; }
+
 std::size_t unusedInput() { return inputLength - inputDelivered; }
 
 void exitProgram(int exitCode) {

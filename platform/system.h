@@ -25,7 +25,8 @@ enum class FileAccess : std::uint8_t {
 // Devices, folders and other non-plain files are refused. On a host whose names are case
 // sensitive, a name that does not exist as written is matched against the folder entries
 // without regard to letter case, as a DOS user expects. Names are UTF-8 where the target takes
-// more than bytes. Returns a handle, kNoFile or (readWriteHeld) kFileInUse.
+// more than bytes. Returns a handle, kNoFile or kFileInUse (another program holds the file: a
+// readWriteHeld open, or on Windows any open that the other program's sharing excludes).
 FileHandle openExistingFile(const char* name, FileAccess access);
 
 // Reads up to count bytes; fewer only at the end of the file. Returns the number read, or -1
@@ -34,6 +35,11 @@ std::int32_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t count
 
 // Writes count bytes (count > 0) and makes them durable. Returns the number written, or -1.
 std::int32_t writeFile(FileHandle handle, const std::uint8_t* buffer, std::size_t count);
+
+// Reads up to count bytes from offset, leaving the handle's position as it was. Fewer only at
+// the end of the file; -1 on an error.
+std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
+                        std::size_t count);
 
 void closeFile(FileHandle handle);
 
@@ -57,6 +63,11 @@ bool writeOutput(const char* text, std::size_t length);
 // Writes out the output gathered so far. Returns true when every byte of output reached
 // standard output, false when some was dropped, now or before.
 bool outputComplete();
+
+// A line of standard input longer than this is no answer that anyone typed or scripted (an
+// input such as /dev/zero, which never ends a line): the programs take it as the end of their
+// input rather than read on for ever.
+constexpr std::size_t kLongestInputLine = std::size_t{1} << 20;
 
 // The next byte of standard input, kEndOfInput or kInputInterrupted. An input that has no byte
 // yet is waited for, after the output written so far. On DOS a keyboard line is edited with

@@ -39,6 +39,11 @@ std::int32_t readStandardInput(std::uint8_t* buffer, std::size_t count);
 // streams, which are no files to keep); written once in transfer.cpp.
 bool writeAllBytes(FileHandle handle, const std::uint8_t* bytes, std::size_t count);
 
+// Counts all output as dropped, for a target whose standard output was closed when the program
+// started: what it writes goes nowhere, so outputComplete is false from the start. Written once
+// in standard_streams.cpp.
+void dropAllOutput();
+
 // The bytes of standard input read ahead and not delivered, for a target that gives them back to
 // a seekable input when the program ends; written once in standard_streams.cpp.
 std::size_t unusedInput();

@@ -38,7 +38,7 @@ int finish(int exitCode) { return platform::outputComplete() ? exitCode : kExitF
 // Reads one line of standard input without its line end and returns its length; a "\r" just
 // before the "\n" is part of the line end. The line is kept as far as the room for a name goes,
 // the rest is read and dropped. The end of input ends the line too, so an empty input gives an
-// empty name.
+// empty name, and so does a line longer than any typed one (kLongestInputLine).
 std::size_t readNameLine() {
   std::size_t kept = 0;
   std::size_t length = 0;
@@ -53,6 +53,11 @@ std::size_t readNameLine() {
         --length;
       }
       break;
+    }
+    // A line that never ends names no file: the name is taken as empty.
+    if (length == platform::kLongestInputLine) {
+      typedName[0] = '\0';
+      return 0;
     }
     if (kept < kNameCapacity) typedName[kept++] = static_cast<char>(character);
     ++length;
@@ -76,21 +81,34 @@ void writeUpperCased(const char* name) {
   if (used != 0) writeText(piece, used);
 }
 
-// Opens the name itself when it has an extension, else the names with the trial extensions in
-// turn; a name that does not fit the platform's limits is not tried at all. *reported is left at
-// the name that opened, and at the name with an extension that did not open.
-FileHandle openImage(const char* name, const TgaNameParts& parts, bool fitsLimits,
-              const char** reported) {
-  *reported = name;
-  if (parts.extensionLength != 0) return fitsLimits ? platform::openFileForReading(name) : kNoFile;
-  if (!fitsLimits) return kNoFile;
-  *reported = candidateName;
+// The name with each trial extension in turn; the handle of the first that opens, or kNoFile.
+FileHandle openWithTrialExtensions(const char* name, const TgaNameParts& parts) {
   for (const char* extension : kTrialExtensions) {
     buildCandidateName(name, parts, extension, candidateName);
     FileHandle handle = platform::openFileForReading(candidateName);
     if (handle != kNoFile) return handle;
   }
   return kNoFile;
+}
+
+// Opens the name itself when it has an extension, else the names with the trial extensions in
+// turn, and where the platform's rules say so, then those of the base name cut short (a long
+// name opens its own file first); a name that does not fit the platform's limits is not tried
+// at all. *reported is left at the name that opened, and at the name with an extension that did
+// not open.
+FileHandle openImage(const char* name, const TgaNameParts& parts, const NameRules& rules,
+                     bool fitsLimits, const char** reported) {
+  *reported = name;
+  if (parts.extensionLength != 0) return fitsLimits ? platform::openFileForReading(name) : kNoFile;
+  if (!fitsLimits) return kNoFile;
+  *reported = candidateName;
+  FileHandle handle = openWithTrialExtensions(name, parts);
+  TgaNameParts shortened = parts;
+  if (handle == kNoFile && rules.shortBaseNameLimit != 0 &&
+      shortenBaseName(name, rules.shortBaseNameLimit, &shortened)) {
+    handle = openWithTrialExtensions(name, shortened);
+  }
+  return handle;
 }
 
 }  // namespace
@@ -105,12 +123,16 @@ int runTgaInfo(const char* argument) {
     writeText("File name: ");
     nameLength = readNameLine();
     name = typedName;
+    // A line cut at the room for a name is shown without the start of a character that the cut
+    // split.
+    std::size_t kept = textLength(typedName);
+    if (platform::kNamesAreUtf8 && kept < nameLength) typedName[wholeCharacters(typedName, kept)] = '\0';
   }
   TgaNameParts parts = splitName(name, rules);
   bool fitsLimits = nameLength <= rules.nameLimit && parts.directoryLength <= rules.directoryLimit;
 
   const char* reportedName;
-  FileHandle handle = openImage(name, parts, fitsLimits, &reportedName);
+  FileHandle handle = openImage(name, parts, rules, fitsLimits, &reportedName);
   if (handle == kNoFile) {
     // A typed line cut at the room for a name is reported by what was kept, even where its
     // extension was cut off.

@@ -55,6 +55,31 @@ TgaNameParts splitName(const char* name, const NameRules& rules) {
   return parts;
 }
 
+std::size_t wholeCharacters(const char* text, std::size_t length) {
+  std::size_t start = length;
+  // Back over the continuation bytes (10xxxxxx) to the first byte of the last character.
+  while (start > 0 && length - start < 3 &&
+         (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) {
+    --start;
+  }
+  if (start == 0) return length;
+  unsigned char first = static_cast<unsigned char>(text[start - 1]);
+  std::size_t needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+  return length - (start - 1) >= needed ? length : start - 1;
+}
+
+bool shortenBaseName(const char* name, std::size_t limit, TgaNameParts* parts) {
+  if (parts->baseLength <= limit) return false;
+  std::size_t length = limit;
+  // A byte 10xxxxxx continues the character before it.
+  while (length > 0 && (static_cast<unsigned char>(name[parts->baseStart + length]) & 0xC0) == 0x80) {
+    --length;
+  }
+  if (length == 0) return false;
+  parts->baseLength = length;
+  return true;
+}
+
 void buildCandidateName(const char* name, const TgaNameParts& parts, const char* extension,
                         char* candidate) {
   char* out = appendPart(candidate, name, parts.driveLength);

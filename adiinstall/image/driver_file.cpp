@@ -7,6 +7,7 @@
 #include "driver_load.h"
 #include "driver_lookup.h"
 #include "held_file.h"
+#include "target_limits.h"
 
 namespace adiinstall {
 
@@ -47,6 +48,9 @@ void selectDriverFile() {
   std::size_t length = readInputLine(answer, &longer);
   const char* given = length == 0 ? kDefaultDriverName : answer;
   std::size_t givenLength = length == 0 ? textLength(kDefaultDriverName) : length;
+  // An answer cut at its room is shown without the start of a character it ends inside of.
+  std::size_t shownLength =
+      longer && platform::kNamesAreUtf8 ? wholeCharactersLength(given, givenLength) : givenLength;
   joinName(driverName, given, "");
 
   // No file name holds a NUL, and a line longer than the answer holds names a file that was
@@ -57,9 +61,9 @@ void selectDriverFile() {
   FileHandle failure = driverFile;
   driverFile = kNoFile;
   if (failure == kFileInUse) {
-    stopNamingFile(given, givenLength, " is in use by another program.", nullptr);
+    stopNamingFile(given, shownLength, " is in use by another program.", nullptr);
   }
-  stopNamingFile(given, givenLength, " does not exist!",
+  stopNamingFile(given, shownLength, " does not exist!",
                  "Please re-run this program with a different driver name.");
 }
 

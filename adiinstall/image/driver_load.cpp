@@ -2,6 +2,7 @@
 #include "driver_load.h"
 
 #include "driver_image.h"
+#include "target_limits.h"
 
 namespace adiinstall {
 
@@ -17,13 +18,36 @@ bool readDriverImage(platform::FileHandle file, FileReader read) {
   return true;
 }
 
+// The piece is kept out of the stack, whose room on DOS is measured without it.
+DriverLoad readImageAgain(platform::FileHandle file, FileReaderAt readAt) {
+  static std::uint8_t piece[platform::kRereadBlockSize];
+  std::size_t offset = 0;
+  while (offset < kImageSize) {
+    std::size_t asked = kImageSize - offset < sizeof piece ? kImageSize - offset : sizeof piece;
+    std::int32_t got = readAt(file, offset, piece, asked);
+    if (got < 0) return DriverLoad::readFailed;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(got); ++i) {
+      if (offset + i >= driverImage.bytesRead || piece[i] != driverImage.bytes[offset + i]) {
+        return DriverLoad::changedWhileRead;
+      }
+    }
+    offset += static_cast<std::size_t>(got);
+    if (static_cast<std::size_t>(got) < asked) break;  // the end of the file
+  }
+  return offset == driverImage.bytesRead ? DriverLoad::loaded : DriverLoad::changedWhileRead;
+}
+
 bool takeLayoutTag() {
   layoutTag = readImageWord(kLayoutTagOffset);
   return isLayoutTag(layoutTag);
 }
 
-DriverLoad loadDriver(platform::FileHandle file, FileReader read) {
+DriverLoad loadDriver(platform::FileHandle file, FileReader read, FileReaderAt readAgain) {
   if (!readDriverImage(file, read)) return DriverLoad::readFailed;
+  if (readAgain != nullptr) {
+    DriverLoad again = readImageAgain(file, readAgain);
+    if (again != DriverLoad::loaded) return again;
+  }
   if (!takeLayoutTag()) return DriverLoad::notADriver;
   if (!locateTableOffsets()) return DriverLoad::tablesBeyondEnd;
   return DriverLoad::loaded;

@@ -102,6 +102,36 @@ bool commitFile(FileHandle handle) {
 
 }  // namespace target
 
+namespace {
+
+// Moves the handle's position (int 21h AH=42h: method 0 from the start, 1 from the position);
+// the new position, or -1.
+std::int32_t seekHandle(FileHandle handle, std::uint8_t method, std::uint32_t distance) {
+  InterruptRegisters seek{};
+  seek.ax = static_cast<std::uint16_t>(0x4200 | method);
+  seek.bx = static_cast<std::uint16_t>(handle);
+  seek.cx = static_cast<std::uint16_t>(distance >> 16);
+  seek.dx = static_cast<std::uint16_t>(distance);
+  callInterrupt<0x21>(seek);
+  if (seek.carry) return -1;
+  return static_cast<std::int32_t>((static_cast<std::uint32_t>(seek.dx) << 16) | seek.ax);
+}
+
+}  // namespace
+
+// DOS files end below 2 GiB; the position is put back after the read.
+std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
+                        std::size_t count) {
+  std::int32_t position = seekHandle(handle, 1, 0);
+  if (position < 0 || offset > 0x7FFFFFFF ||
+      seekHandle(handle, 0, static_cast<std::uint32_t>(offset)) < 0) {
+    return -1;
+  }
+  std::int32_t got = readFile(handle, buffer, count);
+  if (seekHandle(handle, 0, static_cast<std::uint32_t>(position)) < 0) return -1;
+  return got;
+}
+
 void closeFile(FileHandle handle) { closeHandle(static_cast<std::uint16_t>(handle)); }
 
 bool screenIsOutput() { return screenOutput; }

@@ -15,4 +15,11 @@ constexpr std::size_t kNameRoom = 127;
 constexpr std::size_t kOutputBlockSize = 512;
 constexpr std::size_t kInputBlockSize = 128;
 
+// Names are bytes of the DOS code page, one a character: a name cut anywhere splits none.
+constexpr bool kNamesAreUtf8 = false;
+
+// A file's start read again to compare (adiinfo) is read in pieces of this size, so that the
+// program keeps no second copy of it.
+constexpr std::size_t kRereadBlockSize = 128;
+
 }  // namespace platform

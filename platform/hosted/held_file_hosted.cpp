@@ -3,8 +3,9 @@
 // can write, replace or delete it, and the one handle opened stays open until the program ends.
 // The save asks again what stands under the name the file was found under at the opening (where
 // letter case was matched, the name of the entry matched then, so that a file made meanwhile
-// under the name as typed is no concern): it must still be that file, no shorter than the bytes
-// read from it and with those bytes unchanged at its start. The write goes through the one
+// under the name as typed is no concern): it must still be that file, one that the opening's
+// rules would still open for writing, no shorter than the bytes read from it and with those
+// bytes unchanged at its start. The write goes through the one
 // handle, whole or not at all (writeFileWhole).
 #include "held_file.h"
 
@@ -36,10 +37,11 @@ bool sameStart() {
 }
 
 // A file renamed over the driver, or a link put in its place, is another file; a file cut short
-// or rewritten meanwhile no longer holds the bytes that were edited.
+// or rewritten meanwhile no longer holds the bytes that were edited; a file made read-only
+// meanwhile would not be opened for writing now.
 bool nameLeadsToHeldFile() {
-  FileHandle probe = openExistingFile(heldName, FileAccess::readOnly);
-  if (probe == kNoFile) return false;
+  FileHandle probe = openFileToCheck(heldName);
+  if (probe < 0) return false;
   FileIdentity identity;
   bool same = readFileIdentity(probe, &identity) &&
               identity.volume == heldIdentity.volume && identity.file == heldIdentity.file &&

@@ -1,5 +1,5 @@
 // Primitives that only the hosted targets (POSIX, Windows) supply, where other programs run
-// beside this one: what a file is, reading it at an offset, going back to its start, the name a
+// beside this one: what a file is, going back to its start, the name a
 // file was found under and a write made whole; and, written once for both in this folder
 // (byte_order_mark.cpp), the start of standard input.
 #pragma once
@@ -22,11 +22,6 @@ struct FileIdentity {
 
 bool readFileIdentity(FileHandle handle, FileIdentity* identity);
 
-// Reads up to count bytes from offset, leaving the handle's position as it was. Fewer only at
-// the end of the file; -1 on an error.
-std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
-                        std::size_t count);
-
 // Moves the handle's position to the start of the file.
 bool rewindFile(FileHandle handle);
 
@@ -34,6 +29,13 @@ bool rewindFile(FileHandle handle);
 // found: the name as given, or the one that matching letter case led to where the target matches
 // it itself (POSIX). A name longer than kNameRoom is not opened.
 FileHandle openExistingFileFound(const char* name, FileAccess access, char* found);
+
+// Opens the file under name again for the save's look at what stands there now, to be closed
+// after. Where the rules by which a file is opened for writing can come to refuse a file that is
+// held already (POSIX: the user's permission, and for root a mode that lets someone write), the
+// file is opened by those rules, so that a file made read-only meanwhile is refused, as a fresh
+// open for writing would be; elsewhere it is opened for reading. Returns a handle, or kNoFile.
+FileHandle openFileToCheck(const char* name);
 
 // Writes count bytes (count > 0) at the handle's position and makes them durable, as one step
 // that the program's own limits and signals cannot cut into: a write that a limit would cut

@@ -15,7 +15,9 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,6 +27,27 @@ namespace {
 // DOS's read-only attribute does: root, whom the permission bits do not stop, is refused too.
 bool writableByAnyone(const struct stat& status) {
   return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The kernel's own file systems, whose plain files are views of the kernel's state: a read may
+// act (a read of /proc/kmsg takes the kernel's log messages away from the system's log reader)
+// or wait. Nothing on them is a driver or an image. handle is an open descriptor or AT_FDCWD.
+bool onKernelFileSystem(int handle) {
+  constexpr unsigned long kKernelFileSystems[] = {
+      PROC_SUPER_MAGIC, SYSFS_MAGIC,        DEBUGFS_MAGIC,       TRACEFS_MAGIC,
+      SECURITYFS_MAGIC, CGROUP_SUPER_MAGIC, CGROUP2_SUPER_MAGIC, BPF_FS_MAGIC,
+      SELINUX_MAGIC,    SMACK_MAGIC,        EFIVARFS_MAGIC,      PSTOREFS_MAGIC,
+  };
+  struct statfs system;
+  if (retried([&] {
+        return handle == AT_FDCWD ? statfs(".", &system) : fstatfs(handle, &system);
+      }) != 0) {
+    return true;
+  }
+  for (unsigned long type : kKernelFileSystems) {
+    if (static_cast<unsigned long>(system.f_type) == type) return true;
+  }
+  return false;
 }
 
 // A lock call that fails because the file system has no such locks.
@@ -60,13 +83,20 @@ FileHandle lockHeldFile(int handle) {
 // reads would wait (/proc/kmsg) gives a read error instead; on other plain files the flag does
 // nothing. It takes no lock, and its reads leave its access time as it was where the kernel
 // allows that (O_NOATIME: the user's own files, and any file for root); a file of another user
-// is read as the mount's rules say. A held file is locked (lockHeldFile).
+// is read as the mount's rules say. A held file is locked (lockHeldFile). A file of the kernel's
+// own file systems is not read at all: opened for writing it is refused, opened for reading
+// it is given as a descriptor that names it without opening it (O_PATH), on which every read
+// fails, so that it is reported as unreadable without a byte being taken from it.
 FileHandle openPlainFile(const char* path, FileAccess access) {
   Found found;
   if (!lookUp(path, &found)) return kNoFile;
   bool writing = access != FileAccess::readOnly;
   int handle = -1;
-  if (S_ISREG(found.status.st_mode) && (!writing || writableByAnyone(found.status))) {
+  // The folder tells before anything is opened; the file itself, after its open, where it was
+  // mounted into another folder on its own.
+  bool kernelFile = S_ISREG(found.status.st_mode) && onKernelFileSystem(found.folder);
+  if (!kernelFile && S_ISREG(found.status.st_mode) &&
+      (!writing || writableByAnyone(found.status))) {
     int flags = (writing ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
     uid_t user = geteuid();
     bool keepAccessTime = !writing && (found.status.st_uid == user || user == 0);
@@ -77,6 +107,20 @@ FileHandle openPlainFile(const char* path, FileAccess access) {
     if (handle < 0 && keepAccessTime && errno == EPERM) {
       handle = retried([&] { return openat(found.folder, found.leaf, flags); });
     }
+  }
+  if (handle >= 0 && onKernelFileSystem(handle)) {
+    close(handle);
+    handle = -1;
+    kernelFile = true;
+  }
+  if (kernelFile) {
+    if (!writing) {
+      handle = retried([&] {
+        return openat(found.folder, found.leaf, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+      });
+    }
+    closeFolder(found.folder);
+    return handle < 0 ? kNoFile : handle;
   }
   closeFolder(found.folder);
   if (handle < 0) return kNoFile;
@@ -195,6 +239,11 @@ std::int32_t writeFileWhole(FileHandle handle, const std::uint8_t* buffer, std::
   sigprocmask(SIG_SETMASK, &previous, nullptr);
   return written;
 }
+
+// By the rules of the held file's own opening, without its locks. Closing this second
+// descriptor gives up nothing: the locks are the held descriptor's (flock and an OFD lock),
+// which closing another descriptor of the file does not release.
+FileHandle openFileToCheck(const char* name) { return openPlainFile(name, FileAccess::readWrite); }
 
 // "\" is taken as a folder separator like "/".
 FileHandle openFileForReading(const char* name) {

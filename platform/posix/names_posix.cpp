@@ -118,22 +118,33 @@ bool isKind(const char* path, bool folder) {
   return folder ? S_ISDIR(found.status.st_mode) : S_ISREG(found.status.st_mode);
 }
 
+// Opens a folder for reading its entries, so that reading them leaves its access time alone
+// where the kernel allows that (O_NOATIME: the user's own folders, and any folder for root);
+// another user's folder, or root without the capability to keep it, is read as the mount's
+// rules say.
+int openFolderEntries(int folder, const char* leaf, const struct stat& status) {
+  int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+  uid_t user = geteuid();
+  if (status.st_uid == user || user == 0) {
+    int handle = retried([&] { return openat(folder, leaf, flags | O_NOATIME); });
+    if (handle >= 0 || errno != EPERM) return handle;
+  }
+  return retried([&] { return openat(folder, leaf, flags); });
+}
+
 // Opens the folder that path names ("" is the current one) for reading its entries.
 int openFolder(const char* path) {
-  if (path[0] == '\0') {
-    return retried([] { return open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
-  }
-  if (std::strspn(path, "/") == std::strlen(path)) {
-    return retried([] { return open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
+  bool root = path[0] != '\0' && std::strspn(path, "/") == std::strlen(path);
+  if (path[0] == '\0' || root) {
+    struct stat status;
+    const char* leaf = root ? "/" : ".";
+    if (retried([&] { return fstatat(AT_FDCWD, leaf, &status, 0); }) != 0) return -1;
+    return openFolderEntries(AT_FDCWD, leaf, status);
   }
   Found found;
   if (!lookUp(path, &found)) return -1;
   int handle = -1;
-  if (S_ISDIR(found.status.st_mode)) {
-    handle = retried([&] {
-      return openat(found.folder, found.leaf, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    });
-  }
+  if (S_ISDIR(found.status.st_mode)) handle = openFolderEntries(found.folder, found.leaf, found.status);
   closeFolder(found.folder);
   return handle;
 }
@@ -267,7 +278,7 @@ bool resolveIgnoringCase(const char* name, char* path) {
   return length > 0;
 }
 
-NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom}; }
+NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom, 8}; }
 
 bool nameKeptWhole(const char*) { return true; }
 

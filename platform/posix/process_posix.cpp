@@ -44,7 +44,9 @@ void endProgram(int exitCode) {
 
 // A descriptor 0, 1 or 2 closed at start would be taken by the next file opened (the driver
 // file as standard input, for instance); each gets /dev/null instead. Where that cannot be
-// done, the program ends at once, before it opens anything. A reader of standard output that
+// done, the program ends at once, before it opens anything. Output to a standard output that
+// was closed goes nowhere: it counts as dropped (dropAllOutput), so that a report tool does not
+// end 0 for a report nobody got. A reader of standard output that
 // goes away makes writes fail rather than end the program.
 void startProgram() {
   // One poll tells which are closed (POLLNVAL).
@@ -54,6 +56,7 @@ void startProgram() {
     bool closed = polled ? (standard[descriptor].revents & POLLNVAL) != 0
                          : fcntl(descriptor, F_GETFD) < 0 && errno == EBADF;
     if (!closed) continue;
+    if (descriptor == STDOUT_FILENO) dropAllOutput();
     int opened = retried([] { return open("/dev/null", O_RDWR | O_NOCTTY); });
     if (opened == descriptor) continue;
     if (opened < 0 || retried([&] { return dup2(opened, descriptor); }) != descriptor) _exit(1);

@@ -10,4 +10,7 @@ namespace platform {
 // The room a program keeps for a file name: the host's longest path (PATH_MAX counts the zero).
 constexpr std::size_t kNameRoom = PATH_MAX - 1;
 
+// Names are UTF-8: a name cut short for a message is cut at the start of a character.
+constexpr bool kNamesAreUtf8 = true;
+
 }  // namespace platform

@@ -76,7 +76,8 @@ bool isConsole(HANDLE handle) {
 // A held file is shared for reading only: no other program can then write, rename or delete
 // it. A read-only open shares writing too, so that it can stand beside the held handle. A file
 // with the read-only attribute is not opened for writing: Windows lets an administrator (and
-// Wine's root) do so all the same.
+// Wine's root) do so all the same. A file that another program holds without sharing what is
+// asked gives kFileInUse, for reading too.
 FileHandle openExistingFile(const char* name, FileAccess access) {
   static wchar_t wide[kWideNameRoom];
   if (name[0] == '\0' || !toWide(name, wide) || namesDevice(wide)) return kNoFile;
@@ -89,9 +90,7 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
   HANDLE handle = CreateFileW(wide, wanted, shared, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                               nullptr);
   if (handle == INVALID_HANDLE_VALUE) {
-    return GetLastError() == ERROR_SHARING_VIOLATION && access == FileAccess::readWriteHeld
-               ? kFileInUse
-               : kNoFile;
+    return GetLastError() == ERROR_SHARING_VIOLATION ? kFileInUse : kNoFile;
   }
   BY_HANDLE_FILE_INFORMATION information;
   if (GetFileType(handle) != FILE_TYPE_DISK ||
@@ -177,6 +176,13 @@ FileHandle openExistingFileFound(const char* name, FileAccess access, char* foun
   if (length > kNameRoom) return kNoFile;
   for (std::size_t i = 0; i <= length; ++i) found[i] = name[i];
   return openExistingFile(name, access);
+}
+
+// The held handle shares no writing, so a second open for writing would be refused by the
+// program's own handle: the check opens the file for reading.
+FileHandle openFileToCheck(const char* name) {
+  FileHandle handle = openExistingFile(name, FileAccess::readOnly);
+  return handle < 0 ? kNoFile : handle;
 }
 
 // Windows sets a process no limit on the size of the files it writes, and the break handler
@@ -347,19 +353,25 @@ void endProgram(int exitCode) { std::exit(exitCode); }
 
 }  // namespace target
 
-NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom}; }
+NameRules nameRules() { return NameRules{kNameRoom, kNameRoom, kNameRoom, 8}; }
 
 bool nameKeptWhole(const char*) { return true; }
 
-// Windows takes "\" and "/" and matches letter case by itself.
+// Windows takes "\" and "/" and matches letter case by itself. A file held by another program
+// is one that cannot be opened, for tgainfo's message.
 FileHandle openFileForReading(const char* name) {
-  return openExistingFile(name, FileAccess::readOnly);
+  FileHandle handle = openExistingFile(name, FileAccess::readOnly);
+  return handle < 0 ? kNoFile : handle;
 }
 
 // A name on a drive without its medium fails like any missing file instead of asking the user
 // in a message box. Ctrl-C and Ctrl-Break are the program's to act on (break_windows.cpp).
+// A process started without a standard output (closed by its parent) writes its output
+// nowhere: all of it counts as dropped.
 void startProgram() {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+  HANDLE output = standardOutput();
+  if (output == nullptr || output == INVALID_HANDLE_VALUE) dropAllOutput();
   startBreakHandling();
 }
 

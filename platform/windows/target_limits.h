@@ -9,4 +9,8 @@ namespace platform {
 // missing file; Windows itself takes fewer without its long-path support.
 constexpr std::size_t kNameRoom = 4095;
 
+// Names are UTF-8 inside the program: a name cut short for a message is cut at the start of a
+// character.
+constexpr bool kNamesAreUtf8 = true;
+
 }  // namespace platform

@@ -167,9 +167,9 @@ TEST(AdiInfoCore, FourColourModeShowsByteValuesModuloFour) {
   }
 }
 
-// Each name costs the opens of its lookup, one read of 4096 bytes, a close and one write of
-// the report; the reports stand apart by a blank line.
-TEST(AdiInfoCore, EachNameIsLookedUpAsTheInstallerDoesReadOnceAndWrittenOnce) {
+// Each name costs the opens of its lookup, two reads of 4096 bytes (the second from the start,
+// to compare), a close and one write of the report; the reports stand apart by a blank line.
+TEST(AdiInfoCore, EachNameIsLookedUpAsTheInstallerDoesReadTwiceAndWrittenOnce) {
   reset();
   store("DRV.COM", multiDriver());
   store("SINGLE", singleDriver());
@@ -178,9 +178,10 @@ TEST(AdiInfoCore, EachNameIsLookedUpAsTheInstallerDoesReadOnceAndWrittenOnce) {
   EXPECT_EQ(runWith({"drv", "GONE", "SINGLE", longest, tooLong}), kExitFailure);
   EXPECT_EQ(fileAndFlushLog(),
             (std::vector<std::string>{
-                "open drv failed", "open drv.com", "read 4096 got 4096", "close", "flush",
+                "open drv failed", "open drv.com", "read 4096 got 4096", "read 4096 at 0 got 4096",
+                "close", "flush",
                 "open GONE failed", "open GONE.com failed", "flush",
-                "open SINGLE", "read 4096 got 4096", "close", "flush",
+                "open SINGLE", "read 4096 got 4096", "read 4096 at 0 got 4096", "close", "flush",
                 "open " + longest + " failed", "flush",
                 "flush"}));
   std::string multi = kMultiReport;
@@ -191,7 +192,17 @@ TEST(AdiInfoCore, EachNameIsLookedUpAsTheInstallerDoesReadOnceAndWrittenOnce) {
                 "GONE: does not exist\n\n" +
                 "SINGLE" + single.substr(single.find(':')) + none + "\n" +
                 longest + ": does not exist\n\n" +
-                tooLong + ": the name is longer than 79 characters\n");
+                tooLong + ": the name is longer than 79 bytes\n");
+}
+
+// A file that another program holds without sharing (Windows) is named as in use, not as
+// missing; a name that is missing is still missing.
+TEST(AdiInfoCore, FileHeldByAnotherProgramIsInUse) {
+  reset();
+  store("DRV.COM", multiDriver());
+  fake::platform.filesInUse = true;
+  EXPECT_EQ(runWith({"drv", "GONE"}), kExitFailure);
+  EXPECT_EQ(fake::platform.output, "drv: is in use by another program\n\nGONE: does not exist\n");
 }
 
 TEST(AdiInfoCore, WithoutANameReportsMxdrvrAndAnEmptyNameStandsForIt) {
@@ -234,6 +245,41 @@ TEST(AdiInfoCore, FileThatIsNoDriverGetsAMessageAndTheNextNameIsReported) {
     if (!c.failReads) {
       EXPECT_EQ(withoutLastLine(output.substr(std::string(c.message).size() + 1)), kMultiReport);
     }
+  }
+}
+
+// Another program rewrites the file between the two reads: a report of either version could
+// mix them, so the file gets a message of its own unless its start is as it was, and the names
+// after it are still reported.
+TEST(AdiInfoCore, FileRewrittenWhileItIsReadGetsAMessage) {
+  std::vector<std::uint8_t> driver = buildDriver(multiDriver());
+  std::vector<std::uint8_t> otherVector = driver;
+  otherVector[0x0910] = 0x61;
+  std::vector<std::uint8_t> longer = driver;
+  longer.push_back(0);  // past the 4096 bytes read: no concern
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> rewrite;
+    bool reported;
+  } cases[] = {
+      {"another vector", otherVector, false},
+      {"cut to 3000 bytes", std::vector<std::uint8_t>(driver.begin(), driver.begin() + 3000), false},
+      {"the same bytes", driver, true},
+      {"grown past the bytes read", longer, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    reset();
+    fake::platform.files["BAD.COM"] = driver;
+    fake::platform.rewrittenAfterRead["BAD.COM"] = c.rewrite;
+    store("DRV.COM", multiDriver());
+    EXPECT_EQ(runWith({"BAD.COM", "DRV.COM"}), c.reported ? kExitSuccess : kExitFailure);
+    const std::string& output = fake::platform.output;
+    EXPECT_EQ(output.rfind(c.reported ? "BAD.COM: multi-mode driver\n"
+                                      : "BAD.COM: changed while it was read\n\nDRV.COM: multi-mode",
+                           0),
+              0u)
+        << output;
   }
 }
 

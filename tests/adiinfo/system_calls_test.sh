@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What adiinfo costs in system calls (strace), for four names: one found as written, one found
 # with ".com" appended in another letter case, a missing one and a single-mode driver. Each name
-# costs the opens its lookup needs, a driver file one read of its first 4096 bytes, and each
-# report one write; the driver files are opened for reading only, keeping their access time,
-# and nothing is locked.
+# costs the opens its lookup needs, a driver file two reads of its first 4096 bytes (the second
+# at offset 0, to compare), and each report one write; the driver files are opened for reading
+# only, keeping their access time, the folder read for "drv" too, and nothing is locked.
 #   system_calls_test.sh ADIINFO MAKE_SAMPLE_DRIVER
 set -uo pipefail
 adiinfo=$1
@@ -49,8 +49,14 @@ else
 fi
 
 reads=$(grep -E '^(read|pread64)\(' <<< "$calls")
-[[ $(wc -l <<< "$reads") == 3 && $(grep -c ', 4096) = 4096$' <<< "$reads") == 3 ]] &&
-  ok "one read of 4096 bytes for each driver file" || not_ok "reads: $(tr '\n' ';' <<< "$reads")"
+[[ $(wc -l <<< "$reads") == 6 && $(grep -cE '^read\(.*, 4096\) = 4096$' <<< "$reads") == 3 &&
+   $(grep -cE '^pread64\(.*, 4096, 0\) = 4096$' <<< "$reads") == 3 ]] &&
+  ok "two reads of 4096 bytes for each driver file, the second from the start" ||
+  not_ok "reads: $(tr '\n' ';' <<< "$reads")"
+
+folder_reads=$(grep -E '^openat\(AT_FDCWD, "\.", ' <<< "$calls")
+[[ $(grep -c O_NOATIME <<< "$folder_reads") == "$folder_opens" ]] &&
+  ok "the folder is opened with O_NOATIME" || not_ok "folder opens: $folder_reads"
 
 writes=$(grep -cE '^write\(1,' <<< "$calls")
 [[ $writes == 4 && $(grep -cE '^write\(' <<< "$calls") == 4 ]] &&

@@ -173,33 +173,47 @@ bool same(const struct timespec& a, const struct timespec& b) {
   return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-// The file is read-only, and its access time lies before its modification, so that a read that
-// counts as an access would move it (the relatime rule).
+// The file is read-only, and its access time and its folder's lie before their modification,
+// so that a read that counts as an access would move them (the relatime rule). The second name
+// matches the file neither as typed nor upper-cased, so the folder's entries are read.
 TEST(AdiInfoTool, ReadOnlyFileIsReportedAndKeepsItsBytesAndTimes) {
-  ScratchFolder folder;
-  std::string path = folder.text() + "/DRV.COM";
-  Bytes bytes = buildDriver(sampleMultiModeDriver());
-  writeFileBytes(path, bytes);
-  struct timespec times[2] = {{1000000000, 0}, {1100000000, 500}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
-  ASSERT_EQ(chmod(path.c_str(), 0444), 0);
-  ASSERT_EQ(chmod(folder.text().c_str(), 0555), 0);  // nothing can be made beside it either
-  Times before = timesOf(path);
+  const struct {
+    const char* onDisk;
+    const char* name;
+  } cases[] = {{"DRV.COM", "DRV.COM"}, {"Drv.com", "drv.com"}};
+  for (const auto& [onDisk, name] : cases) {
+    SCOPED_TRACE(name);
+    ScratchFolder folder;
+    std::string path = folder.text() + "/" + onDisk;
+    Bytes bytes = buildDriver(sampleMultiModeDriver());
+    writeFileBytes(path, bytes);
+    struct timespec times[2] = {{1000000000, 0}, {1100000000, 500}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    ASSERT_EQ(utimensat(AT_FDCWD, folder.text().c_str(), times, 0), 0);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder.text().c_str(), 0555), 0);  // nothing can be made beside it either
+    Times before = timesOf(path);
+    Times folderBefore = timesOf(folder.text());
 
-  ProgramRun run = runProgram(kAdiInfo, {"DRV.COM"}, folder.text(), "");
-  chmod(folder.text().c_str(), 0700);
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output.rfind("DRV.COM: multi-mode driver\nInterrupt vector: 60\n", 0), 0u)
-      << run.output;
-  Times after = timesOf(path);
-  EXPECT_TRUE(same(before.modified, after.modified));
-  EXPECT_TRUE(same(before.changed, after.changed));
-  // Wine reads through the host's read(), which the host's mount rules date.
-  if (!kUnderWine) {
-    EXPECT_TRUE(same(before.accessed, after.accessed)) << "the access time moved";
+    ProgramRun run = runProgram(kAdiInfo, {name}, folder.text(), "");
+    Times folderAfter = timesOf(folder.text());
+    chmod(folder.text().c_str(), 0700);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.rfind(std::string(name) + ": multi-mode driver\nInterrupt vector: 60\n", 0),
+              0u)
+        << run.output;
+    Times after = timesOf(path);
+    EXPECT_TRUE(same(before.modified, after.modified));
+    EXPECT_TRUE(same(before.changed, after.changed));
+    // Wine reads through the host's read(), which the host's mount rules date.
+    if (!kUnderWine) {
+      EXPECT_TRUE(same(before.accessed, after.accessed)) << "the access time moved";
+      EXPECT_TRUE(same(folderBefore.accessed, folderAfter.accessed))
+          << "the folder's access time moved";
+    }
+    EXPECT_EQ(readFileBytes(path), bytes);
+    EXPECT_EQ(test_support::folderEntries(folder.text()), std::vector<std::string>{onDisk});
   }
-  EXPECT_EQ(readFileBytes(path), bytes);
-  EXPECT_EQ(test_support::folderEntries(folder.text()), std::vector<std::string>{"DRV.COM"});
 }
 
 // As root the test runs adiinfo as another user (65534), who may read the file but not write it.
@@ -250,6 +264,36 @@ TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
   EXPECT_EQ(std::count(reports[3].begin(), reports[3].end(), '\n'), 15);
   // Where there is no real-mode memory there is no resident line.
   EXPECT_EQ(run.output.find("Resident"), std::string::npos);
+}
+
+// A plain file of the kernel's own file systems is refused before anything is read from it (a
+// read of /proc/kmsg would take the kernel's log messages from the system's log reader).
+TEST(AdiInfoTool, FileOfTheKernelsOwnFileSystemsIsNotRead) {
+  if (kUnderWine) GTEST_SKIP() << "Linux names";
+  ScratchFolder folder;
+  ProgramRun run =
+      runProgram(kAdiInfo, {"/proc/self/status", "/sys/kernel/notes"}, folder.text(), "");
+  EXPECT_EQ(run.output, "/proc/self/status: cannot be read\n\n/sys/kernel/notes: cannot be read\n");
+  EXPECT_EQ(run.exitCode, 1);
+}
+
+// A report that reaches no one is a failure: standard output closed or full. The shell runs the
+// program with its output so redirected.
+TEST(AdiInfoTool, ReportThatCannotBeWrittenEndsWithOne) {
+  ScratchFolder folder;
+  writeFileBytes(folder.text() + "/MXDRVR.COM", buildDriver(sampleMultiModeDriver()));
+  const struct {
+    const char* redirection;
+    int exitCode;
+  } cases[] = {{">&-", 1}, {">/dev/full", 1}, {">/dev/null", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.redirection);
+    std::vector<std::string> words = {"-c", std::string("exec \"$@\" ") + c.redirection, "sh"};
+    for (const std::string& word : windows_tests::programCommand(kAdiInfo, {"MXDRVR.COM"})) {
+      words.push_back(word);
+    }
+    EXPECT_EQ(runProgram("/bin/sh", words, folder.text(), "").exitCode, c.exitCode);
+  }
 }
 
 // The installer holds its driver from the name prompt to its end: adiinfo still reads it, and

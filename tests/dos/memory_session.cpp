@@ -100,7 +100,8 @@ std::vector<SessionCase> memorySession() {
   session.push_back(before);
   // Holes from the fault's range (ADIINST hung in 13 to 17 KiB), each below the program's need,
   // and holes above it: ADIINST needs 24,720 bytes and runs in 25 KiB; TGAINFO, with the
-  // screen and the line editor, runs in 12 KiB; ADIINFO needs 13,280 bytes and runs in 14 KiB,
+  // screen and the line editor, runs in 12 KiB; ADIINFO needs 13,888 bytes (its second read of a driver, to
+  // compare, among them) and runs in 14 KiB,
   // not in 13 (the hole also holds the environment and memory control blocks DOS makes for the
   // program). (A smaller hole than 7 KiB cannot even hold TGAINFO's file: DOS refuses to start
   // it; ADIINST's own file, 13.5 KiB, no longer loads into 14 KiB.)

@@ -1,7 +1,7 @@
 // The host transcripts of adiinstall run against ADIINST.COM in DOSBox, with the answers on
 // redirected standard input: the same output (CR LF line ends aside), exit code and driver file.
-// Cases that need a host file system (names beyond 8.3) are left out. One case more runs with
-// standard input from the NUL device.
+// Cases that need a host file system (names beyond 8.3) are left out. Two cases more: an answer
+// line longer than any typed one, and standard input from the NUL device.
 #include "dos_cases.h"
 #include "transcript_cases.h"
 
@@ -75,6 +75,14 @@ std::vector<SessionCase> transcriptSession() {
   std::vector<SessionCase> session;
   for (const TranscriptCase& c : transcriptCases()) {
     if (!c.hostOnly) session.push_back(sessionCase(c, c.id, "IN.TXT"));
+  }
+  // A line longer than any typed one is no answer: the run ends as at the end of its input, with
+  // the screen and exit code of the case whose input ends at the name prompt.
+  for (const TranscriptCase& c : transcriptCases()) {
+    if (c.id != "EOFNAME") continue;
+    TranscriptCase longLine = c;
+    longLine.answers = std::string((std::size_t{1} << 20) + 1, 'A') + "\n";
+    session.push_back(sessionCase(longLine, "LONGLINE", "IN.TXT"));
   }
   // Input from NUL has ended at once, as an empty answers file has; DOSBox answers every read
   // from NUL with a full count of bytes and no line end. Last in the session: a program that

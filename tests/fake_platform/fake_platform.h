@@ -125,9 +125,14 @@ struct Platform {
   std::map<std::string, StoredFile> files;
   std::size_t largestTransfer = 0;  // a read delivers at most this many bytes; 0: no limit
   bool failReads = false;           // every read reports an error
+  bool filesInUse = false;          // another program holds every file without sharing it
+  // A file (its stored name) that another program rewrites with these bytes right after the
+  // first read of it.
+  std::map<std::string, std::vector<std::uint8_t>> rewrittenAfterRead;
   bool failWrites = false;          // every write of output reports a failure
   // "input" (one character asked for), "open NAME", "open NAME failed", "read N got M",
-  // "read N failed", "close", "write TEXT", "flush" (the output gathered is written out).
+  // "read N failed", "read N at OFFSET got M", "close", "write TEXT", "flush" (the output
+  // gathered is written out).
   std::vector<std::string> log;
 };
 
@@ -136,8 +141,9 @@ extern Platform platform;
 // Forgets everything and takes these limits.
 void reset(NameRules rules);
 
-// Long names as on the host, and the DOS file system's limits.
-constexpr NameRules kLongNames{4095, 4095, 4095};
+// Long names as on the host (a long base name tried again cut to 8), and the DOS file system's
+// limits.
+constexpr NameRules kLongNames{4095, 4095, 4095, 8};
 constexpr NameRules kDosNames{79, 65, 8};
 
 }  // namespace fake

@@ -149,6 +149,12 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
     platform.log.push_back("open " + std::string(name) + " for writing refused");
     return kNoFile;
   }
+  std::string upper = name;
+  for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  if (platform.filesInUse && platform.files.count(upper) != 0) {
+    platform.log.push_back("open " + std::string(name) + " in use");
+    return kFileInUse;
+  }
   return openFileForReading(name);
 }
 
@@ -176,6 +182,28 @@ std::int32_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t count
   if (got > 0) std::memcpy(buffer, bytes.data() + file.position, got);
   file.position += got;
   platform.log.push_back("read " + std::to_string(count) + " got " + std::to_string(got));
+  // Another program's rewrite of the file, once it has been read.
+  auto rewrite = platform.rewrittenAfterRead.find(file.name);
+  if (rewrite != platform.rewrittenAfterRead.end()) {
+    platform.files[file.name].bytes = rewrite->second;
+    platform.rewrittenAfterRead.erase(rewrite);
+  }
+  return static_cast<std::int32_t>(got);
+}
+
+std::int32_t readFileAt(FileHandle handle, std::uint64_t offset, std::uint8_t* buffer,
+                        std::size_t count) {
+  fake::Handle& file = fake::handles.at(static_cast<std::size_t>(handle));
+  const std::vector<std::uint8_t>& bytes = platform.files[file.name].bytes;
+  std::string read = "read " + std::to_string(count) + " at " + std::to_string(offset);
+  if (platform.failReads) {
+    platform.log.push_back(read + " failed");
+    return -1;
+  }
+  std::size_t from = std::min<std::size_t>(offset, bytes.size());
+  std::size_t got = std::min(count, bytes.size() - from);
+  if (got > 0) std::memcpy(buffer, bytes.data() + from, got);
+  platform.log.push_back(read + " got " + std::to_string(got));
   return static_cast<std::int32_t>(got);
 }
 

@@ -31,7 +31,10 @@ struct Reference {
 };
 
 // The name rules: drive "X:", directory up to the last "\" or "/", extension from the last dot
-// after it, base name cut to the platform's limit.
+// after it, base name cut to the platform's limit. A name without an extension is tried with
+// ".TGA", ".WIN" and ".PIX", then, where the rules give a short base name limit and the base name
+// is longer, with its base name cut to that limit (not inside a UTF-8 character) and the three
+// again: the file is put under the last of those names, so every one is tried before it opens.
 Reference referenceName(const std::string& name, const NameRules& rules) {
   std::size_t drive = name.size() >= 2 && name[1] == ':' ? 2 : 0;
   std::size_t lastSeparator = name.find_last_of("\\/");
@@ -46,6 +49,11 @@ Reference referenceName(const std::string& name, const NameRules& rules) {
     r.openedName = name;
   } else {
     std::string base = name.substr(afterDirectory).substr(0, rules.baseNameLimit);
+    if (rules.shortBaseNameLimit != 0 && base.size() > rules.shortBaseNameLimit) {
+      std::size_t cut = rules.shortBaseNameLimit;
+      while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80) --cut;
+      if (cut > 0) base.resize(cut);
+    }
     r.openedName = name.substr(0, afterDirectory) + base + ".PIX";
   }
   return r;
@@ -112,8 +120,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string expected = typed ? "File name: " : "";
   if (!reference.fitsLimits) {
     // A typed line is kept as far as the room for a name goes; one cut there is reported by
-    // what was kept.
+    // what was kept, where names are UTF-8 without the start of a character the cut split.
     std::string kept = typed ? name.substr(0, kNameCapacity) : name;
+    if (platform::kNamesAreUtf8 && kept.size() < name.size()) {
+      std::size_t start = kept.size();
+      while (start > 0 && kept.size() - start < 3 &&
+             (static_cast<unsigned char>(kept[start - 1]) & 0xC0) == 0x80) {
+        --start;
+      }
+      if (start > 0) {
+        unsigned char first = static_cast<unsigned char>(kept[start - 1]);
+        std::size_t needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+        if (kept.size() - (start - 1) < needed) kept.resize(start - 1);
+      }
+    }
     expected += reference.hasExtension || kept.size() != name.size()
                     ? "Error: cannot open file " + upperCased(kept) + "\n"
                     : "Error: cannot open file\n";

@@ -6,6 +6,7 @@
 
 #include "fake_platform.h"
 #include "tga_info.h"
+#include "tga_names.h"
 #include "tga_writer.h"
 
 using namespace tgainfo;
@@ -51,7 +52,6 @@ TEST(TgaInfoCore, NameWithoutExtensionTriesItsPartsWithEachExtensionInTurn) {
       {{"sunset", true}, fake::kDosNames, "sunset"},
       {{"C:\\IMAGES\\SUNSET", false}, fake::kDosNames, "C:\\IMAGES\\SUNSET"},
       {{"LANDSCAPES", false}, fake::kDosNames, "LANDSCAP"},
-      {{"LANDSCAPES", false}, fake::kLongNames, "LANDSCAPES"},
       {{"c:\\pics\\landscapes", true}, fake::kDosNames, "c:\\pics\\landscap"},
       {{"..\\sunset", false}, fake::kDosNames, "..\\sunset"},
       {{"images/sub.dir/sunset", false}, fake::kLongNames, "images/sub.dir/sunset"},
@@ -134,6 +134,17 @@ TEST(TgaInfoCore, NamesBeyondThePlatformLimitAreRefusedAndShownWhole) {
   std::string hostName = std::string(300, 'N') + ".TGA";
   runTgaInfo(hostName.c_str());
   EXPECT_EQ(opensTried(), std::vector<std::string>{"open " + hostName + " failed"});
+
+  // A typed line of UTF-8 cut at the room for a name inside a character is shown without the
+  // start of that character.
+  fake::reset(fake::kLongNames);
+  std::string accented;
+  while (accented.size() <= kNameCapacity) accented += "\xC3\xA9";
+  fake::platform.input = accented + "\n";
+  runTgaInfo(nullptr);
+  std::size_t shown = kNameCapacity % 2 == 0 ? kNameCapacity : kNameCapacity - 1;
+  EXPECT_EQ(fake::platform.output,
+            "File name: Error: cannot open file " + accented.substr(0, shown) + "\n");
 }
 
 TEST(TgaInfoCore, PromptIsShownBeforeInputIsAwaited) {
@@ -225,6 +236,46 @@ TEST(TgaInfoCore, ReportNamesTheTrialNameThatOpened) {
                                                     "open c:\\pics\\landscap.PIX"}));
   EXPECT_EQ(fake::platform.output.substr(0, fake::platform.output.find('\n')),
             "Header information for C:\\PICS\\LANDSCAP.PIX");
+}
+
+// On the hosted targets a base name longer than 8 characters is tried whole, then cut to 8 as a
+// DOS program would have named the file, each with the three extensions; the cut does not split
+// a UTF-8 character. A name whose base fits tries the three once.
+TEST(TgaInfoCore, LongBaseNameIsTriedWholeThenCutToEight) {
+  const struct {
+    const char* given;
+    std::vector<std::string> bases;
+  } cases[] = {
+      {"LANDSCAPES", {"LANDSCAPES", "LANDSCAP"}},
+      {"pics/landscapes", {"pics/landscapes", "pics/landscap"}},
+      {"sunset", {"sunset"}},
+      {"eightchr", {"eightchr"}},
+      {"paysage\xC3\xA9t\xC3\xA9", {"paysage\xC3\xA9t\xC3\xA9", "paysage"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    fake::reset(fake::kLongNames);
+    EXPECT_EQ(runTgaInfo(c.given), kExitFailure);
+    std::vector<std::string> expected;
+    for (const std::string& base : c.bases) {
+      for (const std::string& open : failedOpens(base + ".TGA", base + ".WIN", base + ".PIX")) {
+        expected.push_back(open);
+      }
+    }
+    EXPECT_EQ(opensTried(), expected);
+    EXPECT_EQ(fake::platform.output, "Error: cannot open file\n");
+  }
+  // The report names the file that opened; a long name opens its own file first.
+  fake::reset(fake::kLongNames);
+  fake::platform.files["LANDSCAP.WIN"] = distinctHeaderBytes();
+  EXPECT_EQ(runTgaInfo("landscapes"), kExitSuccess);
+  EXPECT_EQ(fake::platform.output.substr(0, fake::platform.output.find('\n')),
+            "Header information for LANDSCAP.WIN");
+  fake::platform.files["LANDSCAPES.PIX"] = distinctHeaderBytes();
+  fake::platform.output.clear();
+  EXPECT_EQ(runTgaInfo("landscapes"), kExitSuccess);
+  EXPECT_EQ(fake::platform.output.substr(0, fake::platform.output.find('\n')),
+            "Header information for LANDSCAPES.PIX");
 }
 
 }  // namespace

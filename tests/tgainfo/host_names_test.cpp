@@ -74,6 +74,34 @@ TEST_F(HostNames, NameWithoutExtensionTriesTgaThenWinThenPix) {
   }
 }
 
+// A base name longer than 8 characters opens its own file first, then the file a DOS program
+// would have made of it, its base cut to 8, with each extension in turn.
+TEST_F(HostNames, LongBaseNameFindsTheFileCutToEight) {
+  const TrialCase cases[] = {
+      {{"LANDSCAP.TGA"}, "LANDSCAP.TGA"},
+      {{"LANDSCAP.PIX", "LANDSCAPES.PIX"}, "LANDSCAPES.PIX"},
+      {{"LANDSCAP.WIN", "LANDSCAP.PIX"}, "LANDSCAP.WIN"},
+      {{"LANDSCA.TGA"}, nullptr},
+  };
+  for (const TrialCase& c : cases) {
+    SCOPED_TRACE(c.present.front());
+    ScratchFolder own;
+    std::uint8_t type = 1;
+    std::string expectedType;
+    for (const char* name : c.present) {
+      writeBytes(own.path() / name, encodeTgaHeader(distinctHeader(type)));
+      if (c.reported != nullptr && std::string(name) == c.reported) {
+        expectedType = type == 1 ? kMapped : type == 2 ? kRgb : kGrey;
+      }
+      ++type;
+    }
+    ToolResult result = runTool({{"landscapes"}, "", own.path()});
+    EXPECT_EQ(result.output, c.reported == nullptr ? std::string("Error: cannot open file\n")
+                                                   : report(c.reported, expectedType.c_str()));
+    EXPECT_EQ(result.exitCode, c.reported == nullptr ? 1 : 0);
+  }
+}
+
 TEST_F(HostNames, NameWithExtensionIsOpenedAsGivenAndOnlyThat) {
   image("SUNSET.TGA");
   EXPECT_EQ(run({"sunset.win"}).output, "Error: cannot open file SUNSET.WIN\n");

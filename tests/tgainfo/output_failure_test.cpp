@@ -1,5 +1,5 @@
 // tgainfo whose standard output cannot take the report: the run is a failure, exit code 1, also
-// where a closed pipe would send SIGPIPE.
+// where a closed pipe would send SIGPIPE and where standard output was closed.
 #include <csignal>
 
 #include <fcntl.h>
@@ -16,11 +16,16 @@ using namespace tgainfo_tests;
 
 namespace {
 
-// Runs tgainfo on the image with standard output on the given descriptor; returns the exit code.
+// Runs tgainfo on the image with standard output on the given descriptor (-1: closed); returns
+// the exit code.
 int runWithOutput(const std::filesystem::path& image, int output, bool ignorePipeSignal) {
   pid_t child = fork();
   if (child == 0) {
-    dup2(output, STDOUT_FILENO);
+    if (output < 0) {
+      close(STDOUT_FILENO);
+    } else {
+      dup2(output, STDOUT_FILENO);
+    }
     signal(SIGPIPE, ignorePipeSignal ? SIG_IGN : SIG_DFL);
     std::vector<std::string> words = windows_tests::programCommand(TGAINFO_BINARY, {image.string()});
     std::vector<char*> argv;
@@ -54,6 +59,9 @@ TEST(TgaInfoOutput, ReportThatCannotBeWrittenIsAFailure) {
         << "output to a pipe nobody reads, SIGPIPE " << (ignored ? "ignored" : "at its default");
     close(ends[1]);
   }
+
+  // A closed standard output takes nothing: the report went nowhere.
+  EXPECT_EQ(runWithOutput(image, -1, false), 1) << "standard output closed";
 
   int null = open("/dev/null", O_WRONLY);
   EXPECT_EQ(runWithOutput(image, null, false), 0) << "output taken whole";

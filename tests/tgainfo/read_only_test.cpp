@@ -4,8 +4,6 @@
 // a copy in a directory that user can read.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include "tga_writer.h"
@@ -44,23 +42,30 @@ TEST(TgaInfoReadOnly, FileWithoutWritePermissionIsReportedAndUnreadableFileIsRef
   EXPECT_EQ(hidden.exitCode, 1);
 }
 
-// A plain file whose reads wait for data that may never come (the kernel's log, /proc/kmsg, which
-// only root may read): the header read does not wait, and with nothing to read the header is
-// invalid. A read would take the log's unread messages from the system's log reader, so the
-// case runs only when there are none.
+// A plain file of the kernel's own file systems is no image, and a read of it may act or wait:
+// the kernel's log (/proc/kmsg) would give its unread messages to the first reader, taking them
+// from the system's log reader. Such a file, reached here through a link with an image's name,
+// is refused before anything is read from it, as an invalid header. The files that are harmless
+// to read come first: should one of them be read, the test stops before /proc/kmsg.
 TEST(TgaInfoReadOnly, PlainFileWhoseReadsWaitIsNotWaitedFor) {
-  int log = open("/proc/kmsg", O_RDONLY | O_NONBLOCK);
-  if (log < 0) GTEST_SKIP() << "/proc/kmsg cannot be read here (it needs root)";
-  pollfd unread{log, POLLIN, 0};
-  bool messagesWaiting = poll(&unread, 1, 0) == 1;
-  close(log);
-  if (messagesWaiting) GTEST_SKIP() << "the kernel log has unread messages";
   ScratchFolder scratch;
-  fs::create_symlink("/proc/kmsg", scratch.path() / "KMSG.TGA");
-  // A run that waits is ended after 10 seconds (exit code 124).
-  ToolResult run = runTool({{"10", TGAINFO_BINARY, "KMSG.TGA"}, "", scratch.path(), "timeout"});
-  EXPECT_EQ(run.output, "Error: invalid header in file KMSG.TGA\n");
-  EXPECT_EQ(run.exitCode, 1);
+  const struct {
+    const char* target;
+    const char* link;
+  } cases[] = {
+      {"/proc/self/status", "STATUS.TGA"},
+      {"/sys/kernel/notes", "NOTES.WIN"},
+      {"/proc/kmsg", "KMSG.TGA"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    if (!fs::exists(c.target)) continue;
+    fs::create_symlink(c.target, scratch.path() / c.link);
+    // A run that waits is ended after 10 seconds (exit code 124).
+    ToolResult run = runTool({{"10", TGAINFO_BINARY, c.link}, "", scratch.path(), "timeout"});
+    ASSERT_EQ(run.output, std::string("Error: invalid header in file ") + c.link + "\n");
+    ASSERT_EQ(run.exitCode, 1);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,73 @@ TEST_F(HeldFile, FileThatNoOneMayWriteIsRefused) {
   }
 }
 
+// A file of the kernel's own file systems is no driver, even one that may be written (the
+// program's own name, /proc/self/comm): it is refused as a missing file before it is read.
+TEST_F(HeldFile, FileOfTheKernelsOwnFileSystemsIsRefused) {
+  for (const char* name : {"/proc/self/comm", "/sys/kernel/notes"}) {
+    SCOPED_TRACE(name);
+    ProgramRun run = runProgram(ADIINSTALL_PATH, {}, folder, answersNaming(name));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(endsWith(run.output, std::string("[MXDRVR.COM]:\nFile ") + name +
+                                         " does not exist!\n"
+                                         "Please re-run this program with a different driver "
+                                         "name.\n"))
+        << run.output;
+  }
+}
+
+// While the program waits at its last prompt, the driver is made read-only for it: chmod 444
+// for an ordinary user, the file given to another user, chmod 444 or 000 for root, whom only a
+// mode without write bits stops. The save then writes nothing. The ordinary user is 65534,
+// run through setpriv from a copy of the program in the folder; without root only the first
+// case can be made.
+TEST_F(HeldFile, FileMadeReadOnlyDuringTheDialogueIsNotWritten) {
+  constexpr uid_t kUser = 65534;
+  const struct {
+    const char* what;
+    bool asUser;
+    mode_t mode;
+    uid_t owner;  // afterwards; kUser: unchanged
+  } cases[] = {
+      {"mode 444, an ordinary user", true, 0444, kUser},
+      {"given to another user, an ordinary user", true, 0644, 0},
+      {"mode 444, root", false, 0444, kUser},
+      {"mode 000, root", false, 0000, kUser},
+  };
+  bool root = geteuid() == 0;
+  ASSERT_EQ(chmod(folder.c_str(), 0755), 0);
+  std::string program = folder + "/adiinstall";
+  ASSERT_TRUE(writeFileBytes(program, readFileBytes(ADIINSTALL_PATH)));
+  ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+  for (const auto& c : cases) [&] {
+    SCOPED_TRACE(c.what);
+    if (!root && c.owner != kUser) return;
+    std::string path = folder + "/MXDRVR.COM";
+    ASSERT_TRUE(writeFileBytes(path, driver));
+    ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+    if (root) {
+      ASSERT_EQ(chown(path.c_str(), kUser, kUser), 0);
+    }
+    LiveRun run = c.asUser && root ? startLive("/usr/bin/setpriv",
+                                               {"--reuid=65534", "--regid=65534",
+                                                "--clear-groups", program},
+                                               folder)
+                                   : startLive(program, {}, folder);
+    std::string answers = answersNaming("");
+    ASSERT_TRUE(sendInput(run, answers.substr(0, answers.size() - 1)));
+    ASSERT_TRUE(readUntil(run, kLastPrompt)) << run.screen;
+    ASSERT_EQ(chmod(path.c_str(), c.mode), 0);
+    if (c.owner != kUser) {
+      ASSERT_EQ(chown(path.c_str(), c.owner, c.owner), 0);
+    }
+    ASSERT_TRUE(sendInput(run, "\n"));
+    EXPECT_EQ(finishLive(run), 1);
+    EXPECT_TRUE(endsWith(run.screen, std::string(kLastPrompt) + "\nI/O error\n")) << run.screen;
+    EXPECT_EQ(readFileBytes(path), driver);
+    std::remove(path.c_str());
+  }();
+}
+
 // Another program's lock, taken by this test process on a descriptor of its own: a POSIX record
 // lock (on the whole file, or a read lock on one byte) or an OFD lock.
 TEST_F(HeldFile, RecordAndOfdLocksOfOtherProgramsAreRespected) {

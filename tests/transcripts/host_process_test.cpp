@@ -28,6 +28,32 @@ std::string descriptorTarget(int pid, int descriptor) {
   return length < 0 ? "" : std::string(target, static_cast<std::size_t>(length));
 }
 
+// An input that never ends a line (/dev/zero) is no answer: both programs end within the 10
+// seconds the test gives them, as at the end of their input.
+TEST(HostProcess, InputThatNeverEndsALineEndsTheRun) {
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
+  const struct {
+    const char* program;
+    int exitCode;
+    const char* tail;
+  } cases[] = {
+      {ADIINSTALL_PATH, 255, "[MXDRVR.COM]:\n"},
+      {TGAINFO_PATH, 1, "File name: Error: cannot open file\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    ProgramRun run = runProgram("/usr/bin/timeout",
+                                {"10", "sh", "-c", "exec \"$0\" < /dev/zero", c.program}, folder, "");
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    std::string tail = c.tail;
+    EXPECT_TRUE(run.output.size() >= tail.size() &&
+                run.output.compare(run.output.size() - tail.size(), tail.size(), tail) == 0)
+        << run.output;
+  }
+  rmdir(folder.c_str());
+}
+
 TEST(HostProcess, StartedOddlyTheProgramRunsAsUsual) {
   const struct {
     const char* what;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# What a run costs in system calls (strace): a scripted complete adiinstall run makes at most 75
-# calls (72 as it stands, the save's size limit, signal mask and OFD lock among them), at most 30
+# What a run costs in system calls (strace): a scripted complete adiinstall run makes at most 82
+# calls (79 as it stands, the save's size limit, signal mask and OFD lock among them, and the
+# file system of each open's folder and file, which keeps the kernel's own files unread), at most 30
 # of them writes, and prints exactly what it prints without strace; tgainfo
 # reads a large folder at most once, whether the name is missing or found in another case.
 #   system_calls_test.sh ADIINSTALL TGAINFO MAKE_SAMPLE_DRIVER MAKE_SAMPLE_IMAGE
@@ -16,7 +17,7 @@ strace -f -qq -o trace "$adiinstall" < answers > traced.out
 calls=$(grep -cE '^[0-9]+ +[a-z0-9_]+\(' trace)
 writes=$(grep -cE '^[0-9]+ +write\(' trace)
 echo "  a complete run: $calls system calls, $writes writes"
-check "a complete run makes at most 75 system calls" '[ "$calls" -le 75 ]'
+check "a complete run makes at most 82 system calls" '[ "$calls" -le 82 ]'
 check "a complete run makes at most 30 writes" '[ "$writes" -le 30 ]'
 check "the output is the same as without strace" 'cmp -s plain.out traced.out'
 

@@ -297,11 +297,14 @@ TranscriptCase longNameCase(const std::string& id, const std::string& title,
 
 // A name that does not fit is never cut to one that does: it is refused as a missing file, and
 // the file that a cut would name stays as it was. The message shows what the answer kept.
+// shown: the name in the message, where it is not the answer's first 80 bytes.
 TranscriptCase longNameRefused(const std::string& id, const std::string& title,
-                               const std::string& answer, const std::string& fileName) {
+                               const std::string& answer, const std::string& fileName,
+                               const std::string& shown = "") {
   TranscriptCase c = fatalCase(id, title, fileName, buildDriver(sampleMultiModeDriver()),
                                answer + "\n" + lines(27),
-                               "\nFile " + answer.substr(0, 80) + " does not exist!\n"
+                               "\nFile " + (shown.empty() ? answer.substr(0, 80) : shown) +
+                                   " does not exist!\n"
                                "Please re-run this program with a different driver name.\n");
   c.hostOnly = true;
   return c;
@@ -387,6 +390,12 @@ std::vector<TranscriptCase> transcriptCases() {
   cases.push_back(longNameRefused("LONG84",
                                   "An 84-character line is longer than the answer: not cut to 79",
                                   name79 + "X.orig", name79));
+  // "a" and 44 "é": the 80 bytes kept end in the first byte of the 40th "é", which the message
+  // leaves out rather than show half a character.
+  std::string accented = "a";
+  for (int i = 0; i < 44; ++i) accented += "\xC3\xA9";
+  cases.push_back(longNameRefused("LONGUTF8", "A cut answer is shown without a split character",
+                                  accented, accented.substr(0, 79), accented.substr(0, 79)));
   cases.push_back(longNameRefused("LONG77", "The \".com\" of a 77-character answer is not cut",
                                   std::string(77, 'M'), std::string(77, 'M') + ".c"));
   cases.push_back(fatalCase("VECTDOS", "A vector that DOS owns is refused: 21 would hang DOS",

@@ -73,6 +73,39 @@ TEST(StandardInput, ByteOrderMarkAtTheStartIsLeftOut) {
   EXPECT_EQ(report.exitCode, 0);
 }
 
+// A line of 1 MiB is still read as an answer (cut as any long answer is); a line one byte longer
+// is no answer: adiinstall ends as at the end of its input, before the name is taken, and
+// tgainfo takes it as an empty name.
+TEST(StandardInput, LineLongerThanAnyTypedOneEndsTheInput) {
+  constexpr std::size_t kLongest = 1 << 20;
+  const std::string namePrompt = "Enter name of driver to be modified [MXDRVR.COM]:";
+  ScratchFolder scratch;
+  const std::string folder = scratch.text();
+  const struct {
+    std::size_t length;
+    const char* tgainfoStart;  // the name kept is as long as the target's room for a name
+    int adiinstallExitCode;
+    const char* adiinstallTail;
+  } cases[] = {
+      {kLongest, "File name: Error: cannot open file AAAA", 1, " does not exist!\nPlease re-run this program with a different driver name.\n"},
+      {kLongest + 1, "File name: Error: cannot open file\n", 255, "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    std::string line(c.length, 'A');
+    ProgramRun install = runProgram(ADIINSTALL_PATH, {}, folder, line + "\n\n");
+    EXPECT_EQ(install.exitCode, c.adiinstallExitCode);
+    std::string tail = c.adiinstallExitCode == 255 ? namePrompt + c.adiinstallTail
+                                                   : line.substr(0, 80) + c.adiinstallTail;
+    ASSERT_GE(install.output.size(), tail.size());
+    EXPECT_EQ(install.output.substr(install.output.size() - tail.size()), tail);
+    ProgramRun report = runProgram(TGAINFO_PATH, {}, folder, line + "\nSUNSET\n");
+    EXPECT_EQ(report.exitCode, 1);
+    EXPECT_EQ(report.output.rfind(c.tgainfoStart, 0), 0u) << report.output.substr(0, 80);
+  }
+  rmdir(folder.c_str());
+}
+
 // A reader of the output that goes away before the program writes (| head -c 0): the output is
 // dropped and adiinstall ends as it would have, with the file saved; tgainfo, whose report is
 // its work, fails.

@@ -2,7 +2,8 @@
 # The Windows programs under Wine: makes a private Wine prefix in a folder of its own, keeps one
 # Wine server running for all the runs, runs the host tests built against the .exe files, and
 # removes everything it made. HOME, TMPDIR and the XDG folders point into that folder, so that
-# Wine writes nowhere else. Then the stack protector's guard (stack_guard_test.sh) and
+# Wine writes nowhere else. Then the stack protector's guard (stack_guard_test.sh), a file held
+# by another program without sharing (held_without_sharing_test.sh) and
 # adiinstall.exe on Wine's console in tmux (console_test.sh).
 #   run.sh HOST_BUILD_DIR
 set -u
@@ -54,6 +55,9 @@ done
 started=$(date +%s%N)
 bash "$(dirname "$0")/stack_guard_test.sh" || failed=1
 echo "-- stack_guard_test.sh: $(( ($(date +%s%N) - started) / 1000000 )) ms"
+started=$(date +%s%N)
+bash "$(dirname "$0")/held_without_sharing_test.sh" "$build/windows" "$build/sample" || failed=1
+echo "-- held_without_sharing_test.sh: $(( ($(date +%s%N) - started) / 1000000 )) ms"
 started=$(date +%s%N)
 if command -v tmux >/dev/null; then
   bash "$(dirname "$0")/console_test.sh" "$build/windows/adiinstall.exe" "$build/sample/MXDRVR.COM" \
