@@ -239,7 +239,7 @@ TEST(AdiInfoTool, FileOfAnotherUserThatMayBeReadIsReported) {
       "/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", program, "drv.com"},
       folder.path, "");
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output.rfind("drv.com: single-mode driver\n", 0), 0u) << run.output;
+  EXPECT_EQ(run.output.rfind("DRV.COM: single-mode driver\n", 0), 0u) << run.output;
   EXPECT_EQ(readBytes(path), bytes);
   EXPECT_TRUE(same(before.modified, timesOf(path).modified));
   EXPECT_TRUE(same(before.changed, timesOf(path).changed));
@@ -263,13 +263,39 @@ TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
     start = end + 2;
   }
   ASSERT_EQ(reports.size(), 4u) << run.output;
-  EXPECT_EQ(reports[0].rfind("drv.com: multi-mode driver\n", 0), 0u) << reports[0];
+  EXPECT_EQ(reports[0].rfind("DRV.COM: multi-mode driver\n", 0), 0u) << reports[0];
   EXPECT_EQ(reports[1], "GONE: does not exist\n");
   EXPECT_EQ(reports[2], "NOTES.TXT: not a driver of either layout (multi-mode or single-mode)\n");
   EXPECT_EQ(reports[3].rfind("SINGLE.COM: single-mode driver\n", 0), 0u) << reports[3];
   EXPECT_EQ(std::count(reports[3].begin(), reports[3].end(), '\n'), 15);
   // Where there is no real-mode memory there is no resident line.
   EXPECT_EQ(run.output.find("Resident"), std::string::npos);
+}
+
+// A report names the file as its folder entry does, whatever the letter case of the name given
+// and whether ".com" was appended; a folder part stays as given.
+TEST(AdiInfoTool, FileIsNamedAsItsFolderEntryNamesIt) {
+  Folder folder;
+  std::string sub = folder.path + "/Sub";
+  ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+  Bytes driver = buildDriver(sampleMultiModeDriver());
+  for (const char* name : {"MXDRVR.COM", "lower.com", "Mixed.Com", "Sub/UPPER.COM"}) {
+    writeBytes(folder.path + "/" + name, driver);
+  }
+  const struct {
+    const char* given;
+    const char* reported;
+  } cases[] = {{"mxdrvr", "MXDRVR.COM"}, {"MXDRVR.COM", "MXDRVR.COM"}, {"LOWER", "lower.com"},
+               {"mixed.com", "Mixed.Com"}, {"Sub/upper", "Sub/UPPER.COM"}};
+  for (const auto& c : cases) {
+    ProgramRun run = runProgram(kAdiInfo, {c.given}, folder.path, "");
+    EXPECT_EQ(run.exitCode, 0) << c.given;
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')),
+              std::string(c.reported) + ": multi-mode driver")
+        << c.given;
+  }
+  std::remove((sub + "/UPPER.COM").c_str());
+  rmdir(sub.c_str());
 }
 
 // The installer holds its driver from the name prompt to its end: adiinfo still reads it, and
