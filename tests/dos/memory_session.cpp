@@ -4,6 +4,7 @@
 // give as its need each program runs as usual; in a block one KiB smaller, and in the smallest
 // block that DOS still loads its file into, it refuses with one line and errorlevel 1 and
 // changes no file. DOS's free memory reads the same before and after.
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
