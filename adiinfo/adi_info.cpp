@@ -9,6 +9,7 @@
 #include "resident/real_memory.h"
 #include "settings_report.h"
 #include "system.h"
+#include "target_limits.h"
 #include "text_length.h"
 
 namespace adiinfo {
@@ -22,9 +23,11 @@ const char kDefaultDriverName[] = "MXDRVR.COM";
 
 // The name a driver file was found under: the name given, or it with ".com" appended.
 char foundName[kDriverNameLength + 1];
+// The name that opened last, its last part as the file's folder entry gives it.
+char entryName[platform::kNameRoom + 1];
 
 FileHandle openForReading(const char* name) {
-  return platform::openExistingFile(name, platform::FileAccess::readOnly);
+  return platform::openExistingFileNamed(name, platform::FileAccess::readOnly, entryName);
 }
 
 bool refuse(const char* name, const char* reason) {
@@ -43,6 +46,8 @@ bool reportDriver(const char* name) {
   FileHandle file = findDriverFile(foundName, openForReading);
   if (file == platform::kFileInUse) return refuse(name, ": is in use by another program\n");
   if (file < 0) return refuse(name, ": does not exist\n");
+  // Named from here on as a folder listing names the file (kept as found where it cannot be).
+  joinName(foundName, entryName, "");
 
   // Another program may be rewriting the file meanwhile: a second read that gives the same
   // bytes shows that the image is one version of it.

@@ -29,6 +29,13 @@ enum class FileAccess : std::uint8_t {
 // readWriteHeld open, or on Windows any open that the other program's sharing excludes).
 FileHandle openExistingFile(const char* name, FileAccess access);
 
+// openExistingFile, and when the file opens, named (kNameRoom + 1 bytes, target_limits.h) holds
+// the name with its last part as the opened file's folder entry gives it: in the letter case
+// the entry was made with (on DOS its 8.3 name, in capitals), so that a report names the file
+// as a folder listing does. Where the entry cannot be read, or that name would not fit, named
+// is the name as given. A name longer than kNameRoom is not opened.
+FileHandle openExistingFileNamed(const char* name, FileAccess access, char* named);
+
 // Reads up to count bytes; fewer only at the end of the file. Returns the number read, or -1
 // on a read error.
 std::int32_t readFile(FileHandle handle, std::uint8_t* buffer, std::size_t count);

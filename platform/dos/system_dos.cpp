@@ -77,6 +77,39 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
   return handle;
 }
 
+// Find first (int 21h AH=4Eh) leaves the folder entry it found in the disk transfer area, its
+// name (at most 12 characters and a zero) at offset 1Eh.
+constexpr std::size_t kFoundNameOffset = 0x1E;
+constexpr std::size_t kFoundNameRoom = 13;
+
+// The entry's 8.3 name from find first on the name that opened, with read-only, hidden and
+// system files included. The transfer area is this program's own: DOS's default one lies in the
+// program segment prefix, over the command tail that the arguments are read from.
+FileHandle openExistingFileNamed(const char* name, FileAccess access, char* named) {
+  static char entry[kFoundNameOffset + kFoundNameRoom];
+  char* leaf = named;
+  for (std::size_t i = 0;; ++i) {
+    if (i > kNameRoom) return kNoFile;
+    char c = named[i] = name[i];
+    if (c == '\0') break;
+    if (c == '\\' || c == '/' || c == ':') leaf = named + i + 1;
+  }
+  FileHandle handle = openExistingFile(name, access);
+  if (handle < 0) return handle;
+  InterruptRegisters find{};
+  find.ax = 0x1A00;
+  find.dx = segmentOffset(entry);
+  callInterrupt<0x21>(find);
+  find.ax = 0x4E00;
+  find.cx = 0x07;
+  find.dx = segmentOffset(name);
+  callInterrupt<0x21>(find);
+  if (find.carry || leaf + kFoundNameRoom > named + kNameRoom + 1) return handle;
+  for (const char* from = entry + kFoundNameOffset; (*leaf++ = *from++) != '\0';) {
+  }
+  return handle;
+}
+
 namespace target {
 
 std::int32_t readSome(FileHandle handle, std::uint8_t* buffer, std::size_t count) {

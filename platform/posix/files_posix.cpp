@@ -168,6 +168,20 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
   return openExistingFileFound(name, access, found);
 }
 
+// The last part of the path that opened is the folder entry itself: the part as written, or
+// upper-cased, or the entry it matched regardless of case, always of the same length.
+FileHandle openExistingFileNamed(const char* name, FileAccess access, char* named) {
+  char found[kPathRoom];
+  FileHandle handle = openExistingFileFound(name, access, found);
+  if (handle < 0) return handle;
+  const char* nameLeaf = std::strrchr(name, '/');
+  const char* foundLeaf = std::strrchr(found, '/');
+  std::size_t folderLength = nameLeaf == nullptr ? 0 : static_cast<std::size_t>(nameLeaf - name + 1);
+  std::memcpy(named, name, folderLength);
+  std::strcpy(named + folderLength, foundLeaf == nullptr ? found : foundLeaf + 1);
+  return handle;
+}
+
 namespace target {
 
 std::int32_t readSome(FileHandle handle, std::uint8_t* buffer, std::size_t count) {

@@ -188,7 +188,7 @@ TEST(AdiInfoCore, EachNameIsLookedUpAsTheInstallerDoesReadTwiceAndWrittenOnce) {
   std::string single = kSingleReport;
   const std::string none = "Resident copy on interrupt 6Bh: none\n";
   EXPECT_EQ(fake::platform.output,
-            "drv.com" + multi.substr(multi.find(':')) + none + "\n" +
+            "DRV.COM" + multi.substr(multi.find(':')) + none + "\n" +
                 "GONE: does not exist\n\n" +
                 "SINGLE" + single.substr(single.find(':')) + none + "\n" +
                 longest + ": does not exist\n\n" +
@@ -227,11 +227,11 @@ TEST(AdiInfoCore, FileThatIsNoDriverGetsAMessageAndTheNextNameIsReported) {
     bool failReads;
     const char* message;
   } cases[] = {
-      {otherTag, false, "BAD.com: not a driver of either layout (multi-mode or single-mode)\n"},
+      {otherTag, false, "BAD.COM: not a driver of either layout (multi-mode or single-mode)\n"},
       {{0x90, 0x90, 0x90, 0x90, 0x31}, false,
-       "BAD.com: not a driver of either layout (multi-mode or single-mode)\n"},
-      {buildDriver(cutShort), false, "BAD.com: its tables lie beyond the end of the file\n"},
-      {buildDriver(multiDriver()), true, "BAD.com: cannot be read\n"},
+       "BAD.COM: not a driver of either layout (multi-mode or single-mode)\n"},
+      {buildDriver(cutShort), false, "BAD.COM: its tables lie beyond the end of the file\n"},
+      {buildDriver(multiDriver()), true, "BAD.COM: cannot be read\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);

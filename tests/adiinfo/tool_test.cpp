@@ -199,7 +199,7 @@ TEST(AdiInfoTool, ReadOnlyFileIsReportedAndKeepsItsBytesAndTimes) {
     Times folderAfter = timesOf(folder.text());
     chmod(folder.text().c_str(), 0700);
     EXPECT_EQ(run.exitCode, 0);
-    EXPECT_EQ(run.output.rfind(std::string(name) + ": multi-mode driver\nInterrupt vector: 60\n", 0),
+    EXPECT_EQ(run.output.rfind(std::string(onDisk) + ": multi-mode driver\nInterrupt vector: 60\n", 0),
               0u)
         << run.output;
     Times after = timesOf(path);
@@ -229,11 +229,11 @@ TEST(AdiInfoTool, FileOfAnotherUserThatMayBeReadIsReported) {
   writeFileBytes(path, bytes);
   chmod(path.c_str(), 0644);
   Times before = timesOf(path);
-  test_support::ProgramCall call{program, {"drv.com"}, folder.text()};
+  test_support::ProgramCall call{program, {"drv.com"}, folder.text(), ""};
   call.asNobody = true;
   ProgramRun run = runProgram(call);
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.output.rfind("drv.com: single-mode driver\n", 0), 0u) << run.output;
+  EXPECT_EQ(run.output.rfind("DRV.COM: single-mode driver\n", 0), 0u) << run.output;
   EXPECT_EQ(readFileBytes(path), bytes);
   EXPECT_TRUE(same(before.modified, timesOf(path).modified));
   EXPECT_TRUE(same(before.changed, timesOf(path).changed));
@@ -257,7 +257,7 @@ TEST(AdiInfoTool, SeveralNamesWithOneMissingReportTheOthersAndEndWithOne) {
     start = end + 2;
   }
   ASSERT_EQ(reports.size(), 4u) << run.output;
-  EXPECT_EQ(reports[0].rfind("drv.com: multi-mode driver\n", 0), 0u) << reports[0];
+  EXPECT_EQ(reports[0].rfind("DRV.COM: multi-mode driver\n", 0), 0u) << reports[0];
   EXPECT_EQ(reports[1], "GONE: does not exist\n");
   EXPECT_EQ(reports[2], "NOTES.TXT: not a driver of either layout (multi-mode or single-mode)\n");
   EXPECT_EQ(reports[3].rfind("SINGLE.COM: single-mode driver\n", 0), 0u) << reports[3];
@@ -293,6 +293,30 @@ TEST(AdiInfoTool, ReportThatCannotBeWrittenEndsWithOne) {
       words.push_back(word);
     }
     EXPECT_EQ(runProgram("/bin/sh", words, folder.text(), "").exitCode, c.exitCode);
+  }
+}
+
+// A report names the file as its folder entry does, whatever the letter case of the name given
+// and whether ".com" was appended; a folder part stays as given.
+TEST(AdiInfoTool, FileIsNamedAsItsFolderEntryNamesIt) {
+  ScratchFolder folder;
+  std::string sub = folder.text() + "/Sub";
+  ASSERT_EQ(mkdir(sub.c_str(), 0755), 0);
+  Bytes driver = buildDriver(sampleMultiModeDriver());
+  for (const char* name : {"MXDRVR.COM", "lower.com", "Mixed.Com", "Sub/UPPER.COM"}) {
+    writeFileBytes(folder.text() + "/" + name, driver);
+  }
+  const struct {
+    const char* given;
+    const char* reported;
+  } cases[] = {{"mxdrvr", "MXDRVR.COM"}, {"MXDRVR.COM", "MXDRVR.COM"}, {"LOWER", "lower.com"},
+               {"mixed.com", "Mixed.Com"}, {"Sub/upper", "Sub/UPPER.COM"}};
+  for (const auto& c : cases) {
+    ProgramRun run = runProgram(kAdiInfo, {c.given}, folder.text(), "");
+    EXPECT_EQ(run.exitCode, 0) << c.given;
+    EXPECT_EQ(run.output.substr(0, run.output.find('\n')),
+              std::string(c.reported) + ": multi-mode driver")
+        << c.given;
   }
 }
 

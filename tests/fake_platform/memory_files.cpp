@@ -158,6 +158,21 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
   return openFileForReading(name);
 }
 
+// The files are kept under their names upper-cased, as DOS's folder entries hold them.
+FileHandle openExistingFileNamed(const char* name, FileAccess access, char* named) {
+  FileHandle handle = openExistingFile(name, access);
+  if (handle < 0) return handle;
+  std::string given = name;
+  std::size_t leaf = given.find_last_of("/\\:");
+  leaf = leaf == std::string::npos ? 0 : leaf + 1;
+  for (std::size_t i = leaf; i < given.size(); ++i) {
+    char c = given[i];
+    given[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  std::memcpy(named, given.c_str(), given.size() + 1);
+  return handle;
+}
+
 FileHandle openFileForReading(const char* name) {
   std::string upper = name;
   for (char& c : upper) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;

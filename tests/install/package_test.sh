@@ -58,7 +58,7 @@ cp "$build/sample/MXDRVR.COM" "$out/"
 (cd "$out" && printf '\n%.0s' {1..28} | "$out/root/usr/bin/adiinstall" >/dev/null) ||
   fail "packaged adiinstall failed"
 report=$(cd "$out" && "$out/root/usr/bin/adiinfo" mxdrvr) || fail "packaged adiinfo failed"
-[[ $report == "mxdrvr.com: multi-mode driver"* ]] || fail "packaged adiinfo reported: $report"
+[[ $report == "MXDRVR.COM: multi-mode driver"* ]] || fail "packaged adiinfo reported: $report"
 
 if ((failures > 0)); then exit 1; fi
 echo "package: $(basename "$deb") lints without errors, holds its files and runs"
