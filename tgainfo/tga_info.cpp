@@ -10,6 +10,7 @@
 #include "tga_output.h"
 #include "tga_report.h"
 #include "tga_stream.h"
+#include "utf8.h"
 
 namespace tgainfo {
 
@@ -126,7 +127,9 @@ int runTgaInfo(const char* argument) {
     // A line cut at the room for a name is shown without the start of a character that the cut
     // split.
     std::size_t kept = textLength(typedName);
-    if (platform::kNamesAreUtf8 && kept < nameLength) typedName[wholeCharacters(typedName, kept)] = '\0';
+    if (platform::kNamesAreUtf8 && kept < nameLength) {
+      typedName[platform::wholeUtf8Length(typedName, kept)] = '\0';
+    }
   }
   TgaNameParts parts = splitName(name, rules);
   bool fitsLimits = nameLength <= rules.nameLimit && parts.directoryLength <= rules.directoryLimit;

@@ -55,19 +55,6 @@ TgaNameParts splitName(const char* name, const NameRules& rules) {
   return parts;
 }
 
-std::size_t wholeCharacters(const char* text, std::size_t length) {
-  std::size_t start = length;
-  // Back over the continuation bytes (10xxxxxx) to the first byte of the last character.
-  while (start > 0 && length - start < 3 &&
-         (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) {
-    --start;
-  }
-  if (start == 0) return length;
-  unsigned char first = static_cast<unsigned char>(text[start - 1]);
-  std::size_t needed = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
-  return length - (start - 1) >= needed ? length : start - 1;
-}
-
 bool shortenBaseName(const char* name, std::size_t limit, TgaNameParts* parts) {
   if (parts->baseLength <= limit) return false;
   std::size_t length = limit;

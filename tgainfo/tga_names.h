@@ -42,10 +42,6 @@ char upperCased(char character);
 
 TgaNameParts splitName(const char* name, const NameRules& rules);
 
-// The length of the first length bytes of text without the start of a UTF-8 character that
-// they end inside of.
-std::size_t wholeCharacters(const char* text, std::size_t length);
-
 // The base name of parts cut to limit characters, where it is longer, at the start of a
 // character (a UTF-8 character is not split); false, leaving parts unchanged, where it is not
 // longer.

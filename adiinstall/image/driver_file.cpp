@@ -7,6 +7,7 @@
 #include "driver_load.h"
 #include "driver_lookup.h"
 #include "held_file.h"
+#include "utf8.h"
 #include "target_limits.h"
 
 namespace adiinstall {
@@ -50,7 +51,8 @@ void selectDriverFile() {
   std::size_t givenLength = length == 0 ? textLength(kDefaultDriverName) : length;
   // An answer cut at its room is shown without the start of a character it ends inside of.
   std::size_t shownLength =
-      longer && platform::kNamesAreUtf8 ? wholeCharactersLength(given, givenLength) : givenLength;
+      longer && platform::kNamesAreUtf8 ? platform::wholeUtf8Length(given, givenLength)
+                                      : givenLength;
   joinName(driverName, given, "");
 
   // No file name holds a NUL, and a line longer than the answer holds names a file that was

@@ -10,6 +10,7 @@
 #include "output_buffer.h"
 #include "system.h"
 #include "target.h"
+#include "utf8.h"
 #include "windows/command_line_windows.h"
 
 #include <cstdlib>
@@ -252,20 +253,6 @@ bool writeConsoleUnits(const wchar_t* units, std::size_t count) {
   return true;
 }
 
-// The length of text up to the last character whose bytes are all there.
-std::size_t wholeCharacters(const char* text, std::size_t length) {
-  std::size_t start = length;
-  for (int back = 0; back < 3 && start > 0; ++back) {
-    unsigned char c = static_cast<unsigned char>(text[start - 1]);
-    if ((c & 0xC0) != 0x80) {
-      std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-      return length - (start - 1) >= need ? length : start - 1;
-    }
-    --start;
-  }
-  return length;
-}
-
 bool writeConsoleBytes(const char* bytes, std::size_t length) {
   wchar_t units[sizeof pending + 512];
   int count = MultiByteToWideChar(CP_UTF8, 0, bytes, static_cast<int>(length), units,
@@ -280,7 +267,7 @@ bool writeConsoleText(const char* text, std::size_t length) {
     for (std::size_t i = 0; i < pendingLength; ++i) joined[i] = pending[i];
     for (std::size_t i = 0; i < taken; ++i) joined[pendingLength + i] = text[i];
     std::size_t total = pendingLength + taken;
-    std::size_t whole = wholeCharacters(joined, total);
+    std::size_t whole = wholeUtf8Length(joined, total);
     pendingLength = total - whole;
     for (std::size_t i = 0; i < pendingLength; ++i) pending[i] = joined[whole + i];
     if (whole > 0 && !writeConsoleBytes(joined, whole)) return false;
