@@ -51,6 +51,18 @@ bool isBreakKey(std::uint16_t key) {
   return key == 0 || static_cast<char>(key & 0xFF) == kCtrlC;
 }
 
+// Ctrl-Break also sets the BIOS's break flag (bit 7 of the byte at 0040:0071h), which a DOS
+// kernel may check at its next call and then write "^C" and call int 23h itself (FreeDOS does,
+// the program's own "^C" already shown): taking the key 0000h clears it. The program's int 1Bh
+// handler clears it too, where it has one.
+void takeBiosBreakFlag(std::uint16_t key) {
+  constexpr std::uint16_t kBiosDataSegment = 0x40;
+  constexpr std::uint16_t kBreakFlagOffset = 0x71;
+  if (key != 0) return;
+  std::uint8_t flag = farRead<std::uint8_t>(kBiosDataSegment, kBreakFlagOffset);
+  farWrite<std::uint8_t>(kBiosDataSegment, kBreakFlagOffset, flag & 0x7F);
+}
+
 std::uint16_t waitForKey() {
   InterruptRegisters r{};
   r.ax = 0x0000;
@@ -64,6 +76,7 @@ bool readKey(std::uint16_t* key) {
   screenShowCursor();
   *key = waitForKey();
   if (breakKeyPressed || isBreakKey(*key)) {
+    takeBiosBreakFlag(*key);
     breakKeyPressed = 1;
     return false;
   }
@@ -234,7 +247,7 @@ void takeWaitingBreakKey() {
       :
       : "ebx", "ecx", "edx", "esi", "edi", "memory");
   if (empty || !isBreakKey(static_cast<std::uint16_t>(key))) return;
-  waitForKey();
+  takeBiosBreakFlag(waitForKey());
   breakKeyPressed = 1;
 }
 
