@@ -69,6 +69,8 @@ struct ColorSpan {
 void expectRow(CaseResult& result, const Screen& screen, const std::string& text,
                const std::vector<ColorSpan>& spans);
 void expectBackground(CaseResult& result, const Screen& screen, std::uint8_t background);
+// The text shows exactly once on the whole screen ("^C" after a break).
+void expectShownOnce(CaseResult& result, const Screen& screen, const std::string& text);
 
 // One case of a DOSBox session: its folder (an 8.3 name), the files and batch lines it adds
 // before the session, and its checks afterwards. Cases of a session run in the listed order.

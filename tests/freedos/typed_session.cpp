@@ -251,14 +251,7 @@ SessionCase toSessionCase(const Boot& boot, const TypedCase& c) {
       }
     } else {
       expectRow(result, end, c.breakRow, {{0, static_cast<int>(c.breakRow.size()), 7}});
-      int count = 0;
-      for (int r = 0; r < 25; ++r) {
-        for (std::size_t at = end.row(r).find("^C"); at != std::string::npos;
-             at = end.row(r).find("^C", at + 1)) {
-          ++count;
-        }
-      }
-      if (count != 1) result.fail("\"^C\" shown " + std::to_string(count) + " times, expected once");
+      expectShownOnce(result, end, "^C");
     }
   };
   return s;
