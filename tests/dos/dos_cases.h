@@ -89,6 +89,8 @@ std::vector<SessionCase> sampleSession();  // needs the build's sample driver in
 std::vector<SessionCase> memorySession();
 std::vector<SessionCase> editingSession();
 std::vector<SessionCase> videoSession();
-std::vector<SessionCase> fileGuardSession();
+// The guards session; without its cases on drives that DOSBox mounts (a floppy image, a
+// CD-ROM folder) for a DOS that has only the files of drive C: (tests/freedos).
+std::vector<SessionCase> fileGuardSession(bool mountedDrives = true);
 
 }  // namespace doscases
