@@ -53,14 +53,18 @@ bool isBreakKey(std::uint16_t key) {
 
 // Ctrl-Break also sets the BIOS's break flag (bit 7 of the byte at 0040:0071h), which a DOS
 // kernel may check at its next call and then write "^C" and call int 23h itself (FreeDOS does,
-// the program's own "^C" already shown): taking the key 0000h clears it. The program's int 1Bh
+// the program's own "^C" already shown): taking a break key clears it. The program's int 1Bh
 // handler clears it too, where it has one.
-void takeBiosBreakFlag(std::uint16_t key) {
-  constexpr std::uint16_t kBiosDataSegment = 0x40;
-  constexpr std::uint16_t kBreakFlagOffset = 0x71;
-  if (key != 0) return;
-  std::uint8_t flag = farRead<std::uint8_t>(kBiosDataSegment, kBreakFlagOffset);
-  farWrite<std::uint8_t>(kBiosDataSegment, kBreakFlagOffset, flag & 0x7F);
+[[gnu::noinline]] void takeBiosBreakFlag() {
+  asm volatile(
+      "pushw %%ds\n\t"
+      "pushw $0x40\n\t"
+      "popw %%ds\n\t"
+      "andb $0x7F, 0x71\n\t"
+      "popw %%ds"
+      :
+      :
+      : "memory", "cc");
 }
 
 std::uint16_t waitForKey() {
@@ -76,7 +80,7 @@ bool readKey(std::uint16_t* key) {
   screenShowCursor();
   *key = waitForKey();
   if (breakKeyPressed || isBreakKey(*key)) {
-    takeBiosBreakFlag(*key);
+    takeBiosBreakFlag();
     breakKeyPressed = 1;
     return false;
   }
@@ -247,7 +251,8 @@ void takeWaitingBreakKey() {
       :
       : "ebx", "ecx", "edx", "esi", "edi", "memory");
   if (empty || !isBreakKey(static_cast<std::uint16_t>(key))) return;
-  takeBiosBreakFlag(waitForKey());
+  waitForKey();
+  takeBiosBreakFlag();
   breakKeyPressed = 1;
 }
 
