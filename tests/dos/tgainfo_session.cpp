@@ -159,7 +159,8 @@ struct TgaBreakCase {
 
 std::vector<SessionCase> tgaBreakCases() {
   std::vector<SessionCase> session;
-  for (const TgaBreakCase& c : {TgaBreakCase{"TGACTRLC", kCtrlCKey}, TgaBreakCase{"TGABREAK", 0x0000}}) {
+  const TgaBreakCase cases[] = {{"TGACTRLC", kCtrlCKey}, {"TGABREAK", 0x0000}};
+  for (const TgaBreakCase& c : cases) {
     SessionCase s;
     s.folder = c.folder;
     s.prepare = [c](const std::string& folderPath, std::string& batch) {

@@ -1,7 +1,7 @@
-// The typed session: ADIINST.COM (and TGAINFO.COM) at the keyboard, the keys typed through QEMU's monitor
-// (sendkey) into the real BIOS, each only when the prompt it answers shows on the screen with
-// the cursor after it. The line editor's Esc, Backspace and F3, Ctrl-C and Ctrl-Break at a
-// prompt; the driver file against the host program's for the answers the keys stand for, the
+// The typed session: ADIINST.COM and TGAINFO.COM at the keyboard, the keys typed through QEMU's
+// monitor (sendkey) into the real BIOS, each only when the prompt it answers shows on the screen
+// with the cursor after it. The line editor's Esc, Backspace and F3, Ctrl-C and Ctrl-Break at the
+// prompts; the driver file against the host program's for the answers the keys stand for, the
 // screen's characters and colours read from video memory at a prompt and after the run.
 #include <cctype>
 #include <cstdio>
@@ -85,12 +85,15 @@ std::vector<TypedCase> typedCases() {
   };
   for (int i = 0; i < 20; ++i) keyed.steps.push_back({"", kEnter});
 
-  // The break keys at ADIINST's prompts and TGAINFO's: "^C" once, right after the prompt.
+  // The break keys at ADIINST's prompts and TGAINFO's: "^C" once, right after what the row
+  // showed.
   // Ctrl-Break: QEMU sends the Break code for Pause with Ctrl held; the BIOS sets its break
   // flag, buffers the key 0000h and calls int 1Bh.
   const std::vector<std::string> kName = join({keysFor("DRV.COM"), kEnter});
-  TypedCase ctrlC{"CTRLC", {{kNamePrompt, kName}, {kVectorPrompt, kEnter}, {kMenuPrompt, {"ctrl-c"}}},
-                  {}, kMenuPrompt + "^C"};
+  TypedCase ctrlC{"CTRLC",
+                  {{kNamePrompt, kName}, {kVectorPrompt, kEnter}, {kMenuPrompt, {"ctrl-c"}}},
+                  {},
+                  kMenuPrompt + "^C"};
   TypedCase ctrlCName{"CTRLCNAM", {{kNamePrompt, {"ctrl-c"}}}, {}, kNamePrompt + "^C"};
   TypedCase ctrlBreak{"CTRLBRK", {{kNamePrompt, kName}, {kVectorPrompt, {"ctrl-pause"}}}, {},
                       kVectorPrompt + "^C"};
