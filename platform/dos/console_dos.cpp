@@ -14,12 +14,20 @@ namespace {
 volatile std::uint8_t dosShowedBreak asm("terminal_dos_showed_break") = 0;
 }  // namespace
 
-// Ctrl-Break: the BIOS calls int 1Bh. DOS calls int 23h when it has seen Ctrl-C itself during a
-// DOS call; it has then written "^C" already. Both handlers only note the request. DOS calls
-// int 24h on a device error: the answer "fail" makes the failing call return an error, so the
-// user is never asked to retry.
+// Ctrl-Break: the BIOS sets the break flag in its data area, buffers the key 0000h and calls
+// int 1Bh. The handler takes the break over: it clears the flag, which some DOS kernels
+// (FreeDOS) check at their next call to write "^C" and call int 23h themselves, and notes the
+// request; the program writes the one "^C". DOS calls int 23h when it has seen Ctrl-C itself
+// during a DOS call; it has then written "^C" already. Both handlers only note the request. DOS
+// calls int 24h on a device error: the answer "fail" makes the failing call return an error, so
+// the user is never asked to retry.
 extern "C" __attribute__((naked, used)) void terminalCtrlBreakHandler() {
-  asm("movb $1, %cs:terminal_break_key_pressed\n\t"
+  asm("pushw %ds\n\t"
+      "pushw $0x40\n\t"
+      "popw %ds\n\t"
+      "andb $0x7F, 0x71\n\t"
+      "popw %ds\n\t"
+      "movb $1, %cs:terminal_break_key_pressed\n\t"
       "iretw");
 }
 

@@ -51,6 +51,22 @@ bool isBreakKey(std::uint16_t key) {
   return key == 0 || static_cast<char>(key & 0xFF) == kCtrlC;
 }
 
+// Ctrl-Break also sets the BIOS's break flag (bit 7 of the byte at 0040:0071h), which a DOS
+// kernel may check at its next call and then write "^C" and call int 23h itself (FreeDOS does,
+// the program's own "^C" already shown): taking a break key clears it. The program's int 1Bh
+// handler clears it too, where it has one.
+[[gnu::noinline]] void takeBiosBreakFlag() {
+  asm volatile(
+      "pushw %%ds\n\t"
+      "pushw $0x40\n\t"
+      "popw %%ds\n\t"
+      "andb $0x7F, 0x71\n\t"
+      "popw %%ds"
+      :
+      :
+      : "memory", "cc");
+}
+
 std::uint16_t waitForKey() {
   InterruptRegisters r{};
   r.ax = 0x0000;
@@ -64,6 +80,7 @@ bool readKey(std::uint16_t* key) {
   screenShowCursor();
   *key = waitForKey();
   if (breakKeyPressed || isBreakKey(*key)) {
+    takeBiosBreakFlag();
     breakKeyPressed = 1;
     return false;
   }
@@ -235,6 +252,7 @@ void takeWaitingBreakKey() {
       : "ebx", "ecx", "edx", "esi", "edi", "memory");
   if (empty || !isBreakKey(static_cast<std::uint16_t>(key))) return;
   waitForKey();
+  takeBiosBreakFlag();
   breakKeyPressed = 1;
 }
 

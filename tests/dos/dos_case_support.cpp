@@ -162,6 +162,19 @@ void expectRow(CaseResult& result, const Screen& screen, const std::string& text
   result.fail("no screen row reads \"" + text + "\"; the screen:" + rows);
 }
 
+void expectShownOnce(CaseResult& result, const Screen& screen, const std::string& text) {
+  int shown = 0;
+  for (int r = 0; r < kRows; ++r) {
+    std::string row = screen.row(r);
+    for (std::size_t at = row.find(text); at != std::string::npos; at = row.find(text, at + 1)) {
+      ++shown;
+    }
+  }
+  if (shown != 1) {
+    result.fail("\"" + text + "\" shown " + std::to_string(shown) + " times, expected once");
+  }
+}
+
 void expectBackground(CaseResult& result, const Screen& screen, std::uint8_t background) {
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) {

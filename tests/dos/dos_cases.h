@@ -69,6 +69,8 @@ struct ColorSpan {
 void expectRow(CaseResult& result, const Screen& screen, const std::string& text,
                const std::vector<ColorSpan>& spans);
 void expectBackground(CaseResult& result, const Screen& screen, std::uint8_t background);
+// The text shows exactly once on the whole screen ("^C" after a break).
+void expectShownOnce(CaseResult& result, const Screen& screen, const std::string& text);
 
 // One case of a DOSBox session: its folder (an 8.3 name), the files and batch lines it adds
 // before the session, and its checks afterwards. Cases of a session run in the listed order.
@@ -88,6 +90,8 @@ std::vector<SessionCase> sampleSession();  // needs the build's sample driver in
 std::vector<SessionCase> memorySession();
 std::vector<SessionCase> editingSession();
 std::vector<SessionCase> videoSession();
-std::vector<SessionCase> fileGuardSession();
+// The guards session; without its cases on drives that DOSBox mounts (a floppy image, a
+// CD-ROM folder) for a DOS that has only the files of drive C: (tests/freedos).
+std::vector<SessionCase> fileGuardSession(bool mountedDrives = true);
 
 }  // namespace doscases

@@ -13,8 +13,8 @@ namespace {
 int usage() {
   std::fprintf(stderr,
                "usage: dos_cases prepare|check "
-               "resident|transcripts|tgainfo|adiinfo|adiset|sample|memory|editing|video|guards "
-               "FOLDER\n");
+               "resident|transcripts|tgainfo|adiinfo|adiset|sample|memory|editing|video|guards|"
+               "guards-c FOLDER\n");
   return 2;
 }
 
@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
     cases = videoSession();
   } else if (session == "guards") {
     cases = fileGuardSession();
+  } else if (session == "guards-c") {
+    cases = fileGuardSession(false);
   } else {
     return usage();
   }

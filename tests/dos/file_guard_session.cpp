@@ -1,7 +1,8 @@
 // ADIINST.COM and ADIINFO.COM in DOSBox on files that DOS must not let them change or mistake
 // for others: a driver rewritten from outside while the dialogue waits (DOSBox shares its folders
 // with the host), names that DOS would cut to another file's 8.3 name, a file with the
-// read-only attribute on a FAT disk image, and a driver on a CD-ROM drive.
+// read-only attribute on a FAT disk image, and a driver on a CD-ROM drive. The FreeDOS tests run
+// the cases on drive C: as the session guards-c (tests/freedos/run.sh).
 #include "dos_cases.h"
 
 namespace doscases {
@@ -279,7 +280,7 @@ std::vector<SessionCase> cdRomCases() {
 
 }  // namespace
 
-std::vector<SessionCase> fileGuardSession() {
+std::vector<SessionCase> fileGuardSession(bool mountedDrives) {
   std::vector<SessionCase> session;
   Bytes original = multiModeFile();
   session.push_back(rewrittenCase("REPLACED", buildDriver(sampleSingleModeDriver()), false));
@@ -288,6 +289,7 @@ std::vector<SessionCase> fileGuardSession() {
       rewrittenCase("SHORTER", Bytes(original.begin(), original.begin() + 2000), false));
   session.push_back(rewrittenCase("REWRITE", original, true));
   for (SessionCase& c : longNameCases()) session.push_back(c);
+  if (!mountedDrives) return session;
   session.push_back(floppyCase("READONLY", 0x21));
   session.push_back(floppyCase("WRITABLE", 0x20));
   for (SessionCase& c : cdRomCases()) session.push_back(c);

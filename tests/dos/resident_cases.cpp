@@ -333,14 +333,7 @@ SessionCase ctrlCCase() {
     }
     expectBackground(result, screen, 1);
     expectRow(result, screen, "Enter selection [ 0]:^C", {{0, 23, 7}});
-    int shown = 0;
-    for (int r = 0; r < 25; ++r) {
-      for (std::size_t at = screen.row(r).find("^C"); at != std::string::npos;
-           at = screen.row(r).find("^C", at + 1)) {
-        ++shown;
-      }
-    }
-    if (shown != 1) result.fail("\"^C\" shown " + std::to_string(shown) + " times, expected once");
+    expectShownOnce(result, screen, "^C");
   };
   return session;
 }
@@ -370,6 +363,7 @@ SessionCase ctrlBreakCase() {
       return;
     }
     expectRow(result, screen, "Input desired interrupt vector no [60]:^C", {{0, 41, 7}});
+    expectShownOnce(result, screen, "^C");
   };
   return session;
 }

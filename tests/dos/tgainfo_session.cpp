@@ -149,10 +149,46 @@ std::string withCarriageReturns(const std::string& text) {
   return dos;
 }
 
+// The break keys at the prompt with the output on the screen: "^C" once, right after the
+// characters typed, exit code 255. TGAINFO hooks no int 1Bh: Ctrl-Break reaches it as the key
+// word 0000h that the BIOS buffers for it.
+struct TgaBreakCase {
+  std::string folder;
+  std::uint16_t key;
+};
+
+std::vector<SessionCase> tgaBreakCases() {
+  std::vector<SessionCase> session;
+  const TgaBreakCase cases[] = {{"TGACTRLC", kCtrlCKey}, {"TGABREAK", 0x0000}};
+  for (const TgaBreakCase& c : cases) {
+    SessionCase s;
+    s.folder = c.folder;
+    s.prepare = [c](const std::string& folderPath, std::string& batch) {
+      writeFile(folderPath + "/SUNSET.TGA", image(sunsetHeader()));
+      std::vector<std::uint16_t> keys = typed("sun");
+      keys.push_back(c.key);
+      writeFile(folderPath + "/KEYS.BIN", keyFile(keys));
+      batch += "cd \\" + c.folder + "\r\nC:\\TESTRUN.COM C:\\TGAINFO.COM\r\ncd \\\r\n";
+    };
+    s.check = [](const std::string& folderPath, CaseResult& result) {
+      result.expectEqual("exit code", readText(folderPath + "/EXIT.TXT"), "255");
+      Screen screen;
+      if (!loadScreen(folderPath + "/SCREEN.BIN", &screen)) {
+        result.fail("no screen after the run (SCREEN.BIN)");
+        return;
+      }
+      expectRow(result, screen, "File name: sun^C", {});
+      expectShownOnce(result, screen, "^C");
+    };
+    session.push_back(s);
+  }
+  return session;
+}
+
 }  // namespace
 
 std::vector<SessionCase> tgainfoSession() {
-  std::vector<SessionCase> session;
+  std::vector<SessionCase> session = tgaBreakCases();
   for (const TgaCase& c : tgaCases()) {
     SessionCase s;
     s.folder = c.folder;

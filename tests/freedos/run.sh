@@ -11,7 +11,9 @@
 #   typed        keys typed through QEMU's monitor while the program waits, screens read from
 #                video memory (freedos_cases type drives the monitor);
 #   resident, tgainfo, adiinfo, editing
-#                the DOSBox sessions of tests/dos, unchanged (dos_cases).
+#                the DOSBox sessions of tests/dos, unchanged (dos_cases);
+#   guards-c     the DOSBox guards session's cases on drive C: (the driver rewritten while
+#                ADIINST waits, names beyond 8.3), without those on drives DOSBox mounts.
 # Exit code 0 when every case passed; 77 when the image, QEMU, mtools or nasm is missing (a
 # failure instead when CI=true).
 set -euo pipefail
@@ -127,7 +129,7 @@ collect() {
 }
 
 own_sessions=(kernel typed)
-dos_sessions=(resident tgainfo adiinfo editing)
+dos_sessions=(resident tgainfo adiinfo editing guards-c)
 for session in "${own_sessions[@]}" "${dos_sessions[@]}"; do mkdir -p "$work/$session/C"; done
 for session in "${own_sessions[@]}"; do "$freedos_cases" prepare "$session" "$work/$session"; done
 for session in "${dos_sessions[@]}"; do

@@ -1,7 +1,7 @@
-// The typed session: ADIINST.COM at the keyboard, the keys typed through QEMU's monitor
-// (sendkey) into the real BIOS, each only when the prompt it answers shows on the screen with
-// the cursor after it. The line editor's Esc, Backspace and F3, Ctrl-C and Ctrl-Break at a
-// prompt; the driver file against the host program's for the answers the keys stand for, the
+// The typed session: ADIINST.COM and TGAINFO.COM at the keyboard, the keys typed through QEMU's
+// monitor (sendkey) into the real BIOS, each only when the prompt it answers shows on the screen
+// with the cursor after it. The line editor's Esc, Backspace and F3, Ctrl-C and Ctrl-Break at the
+// prompts; the driver file against the host program's for the answers the keys stand for, the
 // screen's characters and colours read from video memory at a prompt and after the run.
 #include <cctype>
 #include <cstdio>
@@ -58,11 +58,15 @@ struct TypedCase {
   std::string folder;
   std::vector<Step> steps;
   std::vector<std::string> answers;  // what the keys stand for, for the host program
+  // A break case: the row that must end in the one "^C" on the screen, and the program.
+  std::string breakRow = "";
+  std::string program = "ADIINST";
 };
 
 const std::string kNamePrompt = "Enter name of driver to be modified [MXDRVR.COM]:";
 const std::string kVectorPrompt = "Input desired interrupt vector no [60]:";
 const std::string kMenuPrompt = "Enter selection [ 0]:";
+const std::string kFileNamePrompt = "File name: ";
 
 std::vector<TypedCase> typedCases() {
   TypedCase keyed{"KEYED", {}, {"DRV.COM", "6a", "2", "", "5", "5", "", "1"}};
@@ -81,15 +85,28 @@ std::vector<TypedCase> typedCases() {
   };
   for (int i = 0; i < 20; ++i) keyed.steps.push_back({"", kEnter});
 
-  TypedCase ctrlC{"CTRLC", {}, {}};
-  ctrlC.steps = {{kNamePrompt, join({keysFor("DRV.COM"), kEnter})},
-                 {kVectorPrompt, kEnter},
-                 {kMenuPrompt, {"ctrl-c"}}};
-  // Ctrl-Break: QEMU sends the Break code for Pause with Ctrl held, and the BIOS calls int 1Bh.
-  TypedCase ctrlBreak{"CTRLBRK", {}, {}};
-  ctrlBreak.steps = {{kNamePrompt, join({keysFor("DRV.COM"), kEnter})},
-                     {kVectorPrompt, {"ctrl-pause"}}};
-  return {keyed, ctrlC, ctrlBreak};
+  // The break keys at ADIINST's prompts and TGAINFO's: "^C" once, right after what the row
+  // showed.
+  // Ctrl-Break: QEMU sends the Break code for Pause with Ctrl held; the BIOS sets its break
+  // flag, buffers the key 0000h and calls int 1Bh.
+  const std::vector<std::string> kName = join({keysFor("DRV.COM"), kEnter});
+  TypedCase ctrlC{"CTRLC",
+                  {{kNamePrompt, kName}, {kVectorPrompt, kEnter}, {kMenuPrompt, {"ctrl-c"}}},
+                  {},
+                  kMenuPrompt + "^C"};
+  TypedCase ctrlCName{"CTRLCNAM", {{kNamePrompt, {"ctrl-c"}}}, {}, kNamePrompt + "^C"};
+  TypedCase ctrlBreak{"CTRLBRK", {{kNamePrompt, kName}, {kVectorPrompt, {"ctrl-pause"}}}, {},
+                      kVectorPrompt + "^C"};
+  TypedCase ctrlBreakMenu{
+      "CTRLBMNU", {{kNamePrompt, kName}, {kVectorPrompt, kEnter}, {kMenuPrompt, {"ctrl-pause"}}},
+      {}, kMenuPrompt + "^C"};
+  TypedCase tgaCtrlC{"TGACTRLC", {{kFileNamePrompt, join({keysFor("sun"), {"ctrl-c"}})}}, {},
+                     kFileNamePrompt + "sun^C", "TGAINFO"};
+  TypedCase tgaCtrlBreak{"TGACTRLB", {{kFileNamePrompt, join({keysFor("sun"), {"ctrl-pause"}})}},
+                         {}, kFileNamePrompt + "sun^C", "TGAINFO"};
+  // No case begins on the screen that the case before typed its last keys on: that screen
+  // would not count as the next prompt.
+  return {keyed, ctrlC, ctrlCName, tgaCtrlC, ctrlBreak, ctrlBreakMenu, tgaCtrlBreak};
 }
 
 DriverDescription typedDriver() { return sampleMultiModeDriver(); }
@@ -106,7 +123,9 @@ bool atPrompt(const Monitor::Snapshot& s, const std::string& prompt) {
     return row.size() >= 2 && row.compare(row.size() - 2, 2, "]:") == 0 &&
            s.cursorColumn == static_cast<int>(row.size());
   }
-  return row == prompt && s.cursorColumn == static_cast<int>(prompt.size());
+  std::string shownPrompt = prompt;  // the screen's rows come without their trailing blanks
+  while (!shownPrompt.empty() && shownPrompt.back() == ' ') shownPrompt.pop_back();
+  return row == shownPrompt && s.cursorColumn == static_cast<int>(prompt.size());
 }
 
 std::string shown(const Monitor::Snapshot& s) {
@@ -186,7 +205,7 @@ SessionCase toSessionCase(const Boot& boot, const TypedCase& c) {
     } else {
       writeText(host + "/EXIT.TXT", "255");
     }
-    batch += "cd \\" + c.folder + "\r\nC:\\TESTRUN.COM C:\\ADIINST.COM\r\ncd \\\r\n";
+    batch += "cd \\" + c.folder + "\r\nC:\\TESTRUN.COM C:\\" + c.program + ".COM\r\ncd \\\r\n";
   };
   s.check = [boot, c](const std::string& folderPath, CaseResult& result) {
     if (readText(boot.folder + "/TYPED.TXT") != "done\n") {
@@ -234,19 +253,8 @@ SessionCase toSessionCase(const Boot& boot, const TypedCase& c) {
                   {{0, 53, 7}, {53, 1, 15}});
       }
     } else {
-      std::string row = (c.folder == "CTRLC" ? kMenuPrompt : kVectorPrompt) + "^C";
-      expectRow(result, end, row, {{0, static_cast<int>(row.size()), 7}});
-      // After Ctrl-Break a second "^C" shows on the row below on FreeDOS (docs/dos.md), so
-      // only Ctrl-C is held to one.
-      if (c.folder != "CTRLC") return;
-      int count = 0;
-      for (int r = 0; r < 25; ++r) {
-        for (std::size_t at = end.row(r).find("^C"); at != std::string::npos;
-             at = end.row(r).find("^C", at + 1)) {
-          ++count;
-        }
-      }
-      if (count != 1) result.fail("\"^C\" shown " + std::to_string(count) + " times, expected once");
+      expectRow(result, end, c.breakRow, {{0, static_cast<int>(c.breakRow.size()), 7}});
+      expectShownOnce(result, end, "^C");
     }
   };
   return s;
