@@ -10,7 +10,7 @@
 #                (freedos_cases);
 #   typed        keys typed through QEMU's monitor while the program waits, screens read from
 #                video memory (freedos_cases type drives the monitor);
-#   resident, tgainfo, adiinfo, editing
+#   resident, tgainfo, adiinfo, adiset, editing
 #                the DOSBox sessions of tests/dos, unchanged (dos_cases);
 #   guards-c     the DOSBox guards session's cases on drive C: (the driver rewritten while
 #                ADIINST waits, names beyond 8.3), without those on drives DOSBox mounts.
@@ -38,7 +38,7 @@ done
 [[ -f $FREEDOS_IMAGE ]] || skip "FREEDOS_IMAGE names $FREEDOS_IMAGE, which does not exist"
 
 dos_build=$host_build/dos
-for program in ADIINST.COM ADIINFO.COM TGAINFO.COM; do
+for program in ADIINST.COM ADIINFO.COM ADISET.COM TGAINFO.COM; do
   [[ -f $dos_build/$program ]] || skip "$dos_build/$program is missing (the host build makes it)"
 done
 for tool in "$host_build/tests/dos/dos_cases" "$host_build/tests/freedos/freedos_cases"; do
@@ -66,8 +66,8 @@ drive_c() { echo "$1/C.IMG@@$partition_offset"; }
 # wants a write-protected drive B:, READONLY.TXT (files of C: to mark read-only); then its images.
 prepare_boot() {
   local boot=$work/$1 name
-  cp "$dos_build/ADIINST.COM" "$dos_build/ADIINFO.COM" "$dos_build/TGAINFO.COM" \
-    "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$boot/C/"
+  cp "$dos_build/ADIINST.COM" "$dos_build/ADIINFO.COM" "$dos_build/ADISET.COM" \
+    "$dos_build/TGAINFO.COM" "$work/helpers/TESTRUN.COM" "$work/helpers/DUMPRES.COM" "$boot/C/"
   cp "$FREEDOS_IMAGE" "$boot/A.IMG"
   chmod u+w "$boot/A.IMG"
   mcopy -o -i "$boot/A.IMG" "$work/helpers/QUIT.COM" "$work/helpers/AUTOEXEC.BAT" ::/
@@ -129,7 +129,7 @@ collect() {
 }
 
 own_sessions=(kernel typed)
-dos_sessions=(resident tgainfo adiinfo editing guards-c)
+dos_sessions=(resident tgainfo adiinfo adiset editing guards-c)
 for session in "${own_sessions[@]}" "${dos_sessions[@]}"; do mkdir -p "$work/$session/C"; done
 for session in "${own_sessions[@]}"; do "$freedos_cases" prepare "$session" "$work/$session"; done
 for session in "${dos_sessions[@]}"; do
