@@ -484,23 +484,42 @@ TEST(AdiSetTool, DriverHeldByARunningInstallerIsRefusedAndTheInstallerSaves) {
   EXPECT_EQ(reportValues(reportOf(folder.path, "MXDRVR.COM"))["Interrupt vector"], "6A");
 }
 
-TEST(AdiSetTool, FileThatLeadsToNoDriverIsNamedAsAdiInfoNamesIt) {
+// Once found, the file is named as adiinfo names it, as its folder entry does: whatever the
+// letter case of the name given and whether ".com" was appended, a folder part as given; a name
+// that finds no file, as given.
+TEST(AdiSetTool, FileIsNamedAsAdiInfoNamesIt) {
   Folder folder;
-  writeBytes(folder.path + "/NOTES.TXT", Bytes(5000, 'x'));
+  ASSERT_EQ(mkdir((folder.path + "/Sub").c_str(), 0755), 0);
+  Bytes driver = buildDriver(sampleMultiModeDriver());
+  for (const char* name : {"MXDRVR.COM", "lower.com", "Mixed.Com", "Sub/UPPER.COM"}) {
+    writeBytes(folder.path + "/" + name, driver);
+  }
+  writeBytes(folder.path + "/Notes.Txt", Bytes(5000, 'x'));
+  const std::string kKept = ": no setting changes, the file is left as it was\n";
+  const std::string kNoDriver = ": not a driver of either layout (multi-mode or single-mode)\n";
   const struct {
-    std::vector<std::string> arguments;
-    std::string message;
+    std::string given;
+    std::string named;  // as adiinfo names it
+    std::string rest;
+    int exitCode;
   } cases[] = {
-      {{"GONE", "Cursor Color: 3"}, "GONE: does not exist\n"},
-      {{"NOTES.TXT", "Cursor Color: 3"},
-       "NOTES.TXT: not a driver of either layout (multi-mode or single-mode)\n"},
+      {"mxdrvr", "MXDRVR.COM", kKept, 0},        {"MXDRVR.COM", "MXDRVR.COM", kKept, 0},
+      {"LOWER", "lower.com", kKept, 0},          {"mixed.com", "Mixed.Com", kKept, 0},
+      {"Sub/upper", "Sub/UPPER.COM", kKept, 0},  {"notes.txt", "Notes.Txt", kNoDriver, 1},
+      {"gone", "gone", ": does not exist\n", 1},
   };
   for (const auto& c : cases) {
-    ProgramRun run = runProgram(kAdiSet, c.arguments, folder.path, "");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, c.message);
+    SCOPED_TRACE(c.given);
+    ProgramRun run = runProgram(kAdiSet, {c.given, "Cursor Color: 7"}, folder.path, "");
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.output, c.named + c.rest);
+    ProgramRun report = runProgram(kAdiInfo, {c.given}, folder.path, "");
+    EXPECT_EQ(report.output.substr(0, report.output.find(':')), c.named);
   }
-  EXPECT_EQ(readBytes(folder.path + "/NOTES.TXT"), Bytes(5000, 'x'));
+  for (const char* name : {"MXDRVR.COM", "lower.com", "Mixed.Com", "Sub/UPPER.COM"}) {
+    EXPECT_EQ(readBytes(folder.path + "/" + name), driver) << name;
+  }
+  EXPECT_EQ(readBytes(folder.path + "/Notes.Txt"), Bytes(5000, 'x'));
 }
 
 }  // namespace
