@@ -209,17 +209,19 @@ void takeArguments(int argc, char** argv) {
 // checks below it need.
 char line[kLineRoom + 1];
 
+// A line is refused as soon as it has more characters than its room: a "\r" and the line end
+// would leave more than kLineRoom. So an input that never ends a line (/dev/zero) ends the run
+// after that many bytes, far below platform::kLongestInputLine.
 void takeInputLines() {
   std::size_t length = 0;
   std::uint16_t number = 1;
-  bool longer = false;
   for (;;) {
     checkBreak();
     int c = platform::consoleReadChar();
     if (c == platform::kConsoleBreak) interruptStop("^C\n");
     if (c == platform::kEndOfInput || c == '\n') {
       if (length != 0 && line[length - 1] == '\r') --length;
-      if (longer || length > kLineRoom) refuse(number, nullptr, "longer than 240 characters");
+      if (length > kLineRoom) refuse(number, nullptr, "longer than 240 characters");
       if (c == platform::kEndOfInput && length == 0) return;
       takeLine({line, length}, number);
       if (c == platform::kEndOfInput) return;
@@ -227,11 +229,8 @@ void takeInputLines() {
       if (number != 0xFFFF) ++number;
       continue;
     }
-    if (length <= kLineRoom) {
-      line[length++] = static_cast<char>(c);
-    } else {
-      longer = true;
-    }
+    if (length > kLineRoom) refuse(number, nullptr, "longer than 240 characters");
+    line[length++] = static_cast<char>(c);
   }
 }
 
