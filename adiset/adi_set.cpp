@@ -24,6 +24,7 @@
 #include "stages/shade_resolution.h"
 #include "stages/vector_number.h"
 #include "system.h"
+#include "target_limits.h"
 #include "text_length.h"
 
 namespace adiset {
@@ -118,8 +119,14 @@ void startRefusal(std::uint16_t line, const Setting* setting) {
   endRefusal();
 }
 
-[[noreturn]] void refuseFile(const char* reason) {
-  writeText(driverName);
+// The name the messages give the file once it is found: as its folder entry names it, as
+// adiinfo names it (driverName stays the name that opened, which the save opens again).
+char entryName[platform::kNameRoom + 1];
+
+FileHandle openHeldNamed(const char* name) { return platform::openHeldFileNamed(name, entryName); }
+
+[[noreturn]] void refuseFile(const char* name, const char* reason) {
+  writeText(name);
   writeLine(reason);
   closeDriverFile();
   platform::consoleExit(kExitFailure);
@@ -139,18 +146,19 @@ void openDriver(const char* name) {
     platform::consoleExit(kExitFailure);
   }
   joinName(driverName, name, "");
-  FileHandle file = findDriverFile(driverName, platform::openHeldFile);
-  if (file == kFileInUse) refuseFile(": is in use by another program");
-  if (file < 0) refuseFile(": does not exist");
+  // A file not found is named as given.
+  FileHandle file = findDriverFile(driverName, openHeldNamed);
+  if (file == kFileInUse) refuseFile(name, ": is in use by another program");
+  if (file < 0) refuseFile(name, ": does not exist");
   driverFile = file;
   switch (loadDriver(driverFile, platform::readHeldFile)) {
     case DriverLoad::readFailed:
     case DriverLoad::changedWhileRead:  // not asked for: the held file cannot change
-      refuseFile(": cannot be read");
+      refuseFile(entryName, ": cannot be read");
     case DriverLoad::notADriver:
-      refuseFile(": not a driver of either layout (multi-mode or single-mode)");
+      refuseFile(entryName, ": not a driver of either layout (multi-mode or single-mode)");
     case DriverLoad::tablesBeyondEnd:
-      refuseFile(": its tables lie beyond the end of the file");
+      refuseFile(entryName, ": its tables lie beyond the end of the file");
     case DriverLoad::loaded:
       break;
   }
@@ -201,17 +209,19 @@ void takeArguments(int argc, char** argv) {
 // checks below it need.
 char line[kLineRoom + 1];
 
+// A line is refused as soon as it has more characters than its room: a "\r" and the line end
+// would leave more than kLineRoom. So an input that never ends a line (/dev/zero) ends the run
+// after that many bytes, far below platform::kLongestInputLine.
 void takeInputLines() {
   std::size_t length = 0;
   std::uint16_t number = 1;
-  bool longer = false;
   for (;;) {
     checkBreak();
     int c = platform::consoleReadChar();
     if (c == platform::kConsoleBreak) interruptStop("^C\n");
     if (c == platform::kEndOfInput || c == '\n') {
       if (length != 0 && line[length - 1] == '\r') --length;
-      if (longer || length > kLineRoom) refuse(number, nullptr, "longer than 240 characters");
+      if (length > kLineRoom) refuse(number, nullptr, "longer than 240 characters");
       if (c == platform::kEndOfInput && length == 0) return;
       takeLine({line, length}, number);
       if (c == platform::kEndOfInput) return;
@@ -219,11 +229,8 @@ void takeInputLines() {
       if (number != 0xFFFF) ++number;
       continue;
     }
-    if (length <= kLineRoom) {
-      line[length++] = static_cast<char>(c);
-    } else {
-      longer = true;
-    }
+    if (length > kLineRoom) refuse(number, nullptr, "longer than 240 characters");
+    line[length++] = static_cast<char>(c);
   }
 }
 
@@ -401,6 +408,7 @@ void resetSetState() {
   resetProgramState();
   for (GivenValue& given : givenValues) given = GivenValue{};
   for (ShownBefore& before : shownBefore) before = ShownBefore{};
+  entryName[0] = '\0';
 }
 
 Answer dialogueAnswer(const Setting& setting) {
@@ -431,7 +439,7 @@ int setDriver(int argc, char** argv) {
     writeChanges();
   } else {
     closeDriverFile();
-    writeText(driverName);
+    writeText(entryName);
     writeLine(": no setting changes, the file is left as it was");
   }
   if (fileChanges || residentCopyDiffers()) updateResidentCopy();

@@ -24,6 +24,11 @@ constexpr std::size_t kHeldStartRoom = 4096;
 // attribute, on DOS when it is on a CD-ROM drive); kFileInUse when another program holds it.
 FileHandle openHeldFile(const char* name);
 
+// openHeldFile, and when the file opens, named (kNameRoom + 1 bytes, target_limits.h) holds the
+// name as openExistingFileNamed (system.h) gives it: its last part as the file's folder entry
+// gives it, so that a program's messages name the file as a report of adiinfo does.
+FileHandle openHeldFileNamed(const char* name, char* named);
+
 // Reads up to count bytes; fewer only at the end of the file. Returns the number read, or -1.
 std::int32_t readHeldFile(FileHandle handle, std::uint8_t* buffer, std::size_t count);
 

@@ -85,4 +85,9 @@ std::uint16_t deviceInformation(std::uint16_t handle);
 // device that it was redirected to.
 bool isConsole(std::uint16_t handle, std::uint16_t consoleFlag);
 
+// For a name (at most kNameRoom characters) that opened just now: named (kNameRoom + 1 bytes)
+// holds it with its last part as find first (int 21h AH=4Eh) gives the file's folder entry, its
+// 8.3 name in capitals, or the name as given where the entry cannot be read.
+void nameAfterFolderEntry(const char* name, char* named);
+
 }  // namespace platform

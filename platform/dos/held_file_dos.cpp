@@ -94,6 +94,12 @@ FileHandle openHeldFile(const char* name) {
   return handle;
 }
 
+FileHandle openHeldFileNamed(const char* name, char* named) {
+  FileHandle handle = openHeldFile(name);
+  if (handle >= 0) nameAfterFolderEntry(name, named);
+  return handle;
+}
+
 std::int32_t readHeldFile(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
   std::int32_t got = readFile(handle, buffer, count);
   if (handle == loadedHandle && got > 0) {

@@ -85,17 +85,14 @@ constexpr std::size_t kFoundNameRoom = 13;
 // The entry's 8.3 name from find first on the name that opened, with read-only, hidden and
 // system files included. The transfer area is this program's own: DOS's default one lies in the
 // program segment prefix, over the command tail that the arguments are read from.
-FileHandle openExistingFileNamed(const char* name, FileAccess access, char* named) {
+void nameAfterFolderEntry(const char* name, char* named) {
   static char entry[kFoundNameOffset + kFoundNameRoom];
   char* leaf = named;
   for (std::size_t i = 0;; ++i) {
-    if (i > kNameRoom) return kNoFile;
     char c = named[i] = name[i];
     if (c == '\0') break;
     if (c == '\\' || c == '/' || c == ':') leaf = named + i + 1;
   }
-  FileHandle handle = openExistingFile(name, access);
-  if (handle < 0) return handle;
   InterruptRegisters find{};
   find.ax = 0x1A00;
   find.dx = segmentOffset(entry);
@@ -104,9 +101,15 @@ FileHandle openExistingFileNamed(const char* name, FileAccess access, char* name
   find.cx = 0x07;
   find.dx = segmentOffset(name);
   callInterrupt<0x21>(find);
-  if (find.carry || leaf + kFoundNameRoom > named + kNameRoom + 1) return handle;
+  if (find.carry || leaf + kFoundNameRoom > named + kNameRoom + 1) return;
   for (const char* from = entry + kFoundNameOffset; (*leaf++ = *from++) != '\0';) {
   }
+}
+
+FileHandle openExistingFileNamed(const char* name, FileAccess access, char* named) {
+  if (__builtin_strlen(name) > kNameRoom) return kNoFile;
+  FileHandle handle = openExistingFile(name, access);
+  if (handle >= 0) nameAfterFolderEntry(name, named);
   return handle;
 }
 

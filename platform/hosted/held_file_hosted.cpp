@@ -68,6 +68,14 @@ FileHandle openHeldFile(const char* name) {
   return handle;
 }
 
+// The name found is the one that opened (on POSIX, after letter case was matched), whose last
+// part is the folder entry's.
+FileHandle openHeldFileNamed(const char* name, char* named) {
+  FileHandle handle = openHeldFile(name);
+  if (handle >= 0) nameAfterFolderEntry(name, heldName, named);
+  return handle;
+}
+
 std::int32_t readHeldFile(FileHandle handle, std::uint8_t* buffer, std::size_t count) {
   std::int32_t got = readFile(handle, buffer, count);
   if (handle == heldHandle && got > 0) {

@@ -30,6 +30,11 @@ bool rewindFile(FileHandle handle);
 // it itself (POSIX). A name longer than kNameRoom is not opened.
 FileHandle openExistingFileFound(const char* name, FileAccess access, char* found);
 
+// For a name that opened as found (openExistingFileFound): named (kNameRoom + 1 bytes) as
+// openExistingFileNamed gives it, the folder part as given and the last part as the file's
+// folder entry gives it, or the name as given where the entry cannot be read.
+void nameAfterFolderEntry(const char* name, const char* found, char* named);
+
 // Opens the file under name again for the save's look at what stands there now, to be closed
 // after. Where the rules by which a file is opened for writing can come to refuse a file that is
 // held already (POSIX: the user's permission, and for root a mode that lets someone write), the

@@ -170,16 +170,12 @@ FileHandle openExistingFile(const char* name, FileAccess access) {
 
 // The last part of the path that opened is the folder entry itself: the part as written, or
 // upper-cased, or the entry it matched regardless of case, always of the same length.
-FileHandle openExistingFileNamed(const char* name, FileAccess access, char* named) {
-  char found[kPathRoom];
-  FileHandle handle = openExistingFileFound(name, access, found);
-  if (handle < 0) return handle;
+void nameAfterFolderEntry(const char* name, const char* found, char* named) {
   const char* nameLeaf = std::strrchr(name, '/');
   const char* foundLeaf = std::strrchr(found, '/');
   std::size_t folderLength = nameLeaf == nullptr ? 0 : static_cast<std::size_t>(nameLeaf - name + 1);
   std::memcpy(named, name, folderLength);
   std::strcpy(named + folderLength, foundLeaf == nullptr ? found : foundLeaf + 1);
-  return handle;
 }
 
 namespace target {

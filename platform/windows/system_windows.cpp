@@ -187,28 +187,26 @@ FileHandle openFileToCheck(const char* name) {
 }
 
 // The entry's name from FindFirstFileW on the name that opened (a long name where a short one
-// was given); the folder part stays as given, up to its last "\\", "/" or drive's ":".
-FileHandle openExistingFileNamed(const char* name, FileAccess access, char* named) {
-  FileHandle handle = openExistingFileFound(name, access, named);
-  if (handle == kNoFile || handle == kFileInUse) return handle;
+// was given); the folder part stays as given, up to its last "\\", "/" or drive's ":". Windows
+// matches letter case itself, so the name found is the name as given.
+void nameAfterFolderEntry(const char* name, const char*, char* named) {
+  std::size_t length = 0;
+  std::size_t folderLength = 0;
+  for (; name[length] != '\0'; ++length) {
+    if (name[length] == '\\' || name[length] == '/' || name[length] == ':') folderLength = length + 1;
+  }
+  for (std::size_t i = 0; i <= length; ++i) named[i] = name[i];
   static wchar_t wide[kWideNameRoom];
   WIN32_FIND_DATAW entry;
-  if (!toWide(name, wide)) return handle;
+  if (!toWide(name, wide)) return;
   HANDLE search = FindFirstFileW(wide, &entry);
-  if (search == INVALID_HANDLE_VALUE) return handle;
+  if (search == INVALID_HANDLE_VALUE) return;
   FindClose(search);
   char leaf[3 * MAX_PATH];
   int leafBytes = WideCharToMultiByte(CP_UTF8, 0, entry.cFileName, -1, leaf, sizeof leaf,
                                       nullptr, nullptr);
-  std::size_t folderLength = 0;
-  for (std::size_t i = 0; name[i] != '\0'; ++i) {
-    if (name[i] == '\\' || name[i] == '/' || name[i] == ':') folderLength = i + 1;
-  }
-  if (leafBytes <= 0 || folderLength + static_cast<std::size_t>(leafBytes) - 1 > kNameRoom) {
-    return handle;
-  }
+  if (leafBytes <= 0 || folderLength + static_cast<std::size_t>(leafBytes) - 1 > kNameRoom) return;
   for (int i = 0; i < leafBytes; ++i) named[folderLength + i] = leaf[i];
-  return handle;
 }
 
 // Windows sets a process no limit on the size of the files it writes, and the break handler

@@ -484,23 +484,89 @@ TEST(AdiSetTool, DriverHeldByARunningInstallerIsRefusedAndTheInstallerSaves) {
   EXPECT_EQ(reportValues(reportOf(folder.path, "MXDRVR.COM"))["Interrupt vector"], "6A");
 }
 
-TEST(AdiSetTool, FileThatLeadsToNoDriverIsNamedAsAdiInfoNamesIt) {
-  Folder folder;
-  writeBytes(folder.path + "/NOTES.TXT", Bytes(5000, 'x'));
+// Standard streams that cannot serve, the shell redirecting them. The work is the edit: with
+// standard output closed or full the lines are lost, the file holds the edit and the exit code
+// is 0, as the installer's. An input that never ends a line is refused at once, not read on for
+// ever (a bounded wait shows a spin as exit code 124).
+TEST(AdiSetTool, StreamsThatCannotServeLeaveTheEditAsItWouldBe) {
   const struct {
-    std::vector<std::string> arguments;
-    std::string message;
+    const char* redirection;
+    std::vector<std::string> settings;
+    int exitCode;
+    const char* cursorColor;  // as adiinfo reports it after the run
+    const char* output;       // nullptr: not seen
   } cases[] = {
-      {{"GONE", "Cursor Color: 3"}, "GONE: does not exist\n"},
-      {{"NOTES.TXT", "Cursor Color: 3"},
-       "NOTES.TXT: not a driver of either layout (multi-mode or single-mode)\n"},
+      {">&-", {"Cursor Color: 3"}, 0, "3", nullptr},
+      {">/dev/full", {"Cursor Color: 3"}, 0, "3", nullptr},
+      {">/dev/full", {"Cursor Color: 7"}, 0, "7", nullptr},
+      {"</dev/zero", {}, 1, "7", "line 1: longer than 240 characters\n"},
   };
   for (const auto& c : cases) {
-    ProgramRun run = runProgram(kAdiSet, c.arguments, folder.path, "");
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, c.message);
+    SCOPED_TRACE(c.redirection);
+    Folder folder;
+    writeBytes(folder.path + "/DRV.COM", buildDriver(sampleMultiModeDriver()));
+    std::vector<std::string> words = {"-c", std::string("exec timeout 60 \"$@\" ") + c.redirection,
+                                      "sh"};
+    std::vector<std::string> arguments = {"DRV.COM"};
+    arguments.insert(arguments.end(), c.settings.begin(), c.settings.end());
+    for (const std::string& word : windows_tests::programCommand(kAdiSet, arguments)) {
+      words.push_back(word);
+    }
+    ProgramRun run = runProgram("/bin/sh", words, folder.path, "");
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    if (c.output != nullptr) {
+      EXPECT_EQ(kUnderWine ? windows_tests::unixLineEnds(run.output) : run.output, c.output);
+    }
+    EXPECT_EQ(reportValues(reportOf(folder.path))["Cursor Color"], c.cursorColor);
   }
-  EXPECT_EQ(readBytes(folder.path + "/NOTES.TXT"), Bytes(5000, 'x'));
+}
+
+// Once found, the file is named as adiinfo names it, as its folder entry does: whatever the
+// letter case of the name given and whether ".com" was appended, a folder part as given; a name
+// that finds no file or is too long to try, as given.
+TEST(AdiSetTool, FileIsNamedAsAdiInfoNamesIt) {
+  Folder folder;
+  ASSERT_EQ(mkdir((folder.path + "/Sub").c_str(), 0755), 0);
+  Bytes driver = buildDriver(sampleMultiModeDriver());
+  for (const char* name : {"MXDRVR.COM", "lower.com", "Mixed.Com", "Sub/UPPER.COM"}) {
+    writeBytes(folder.path + "/" + name, driver);
+  }
+  writeBytes(folder.path + "/Notes.Txt", Bytes(5000, 'x'));
+  // The longest name that opens, 79 bytes, and names one byte longer (the limit counts bytes:
+  // "\u00e9" takes two).
+  const std::string longest = std::string(75, 'L') + ".COM";
+  writeBytes(folder.path + "/" + longest, driver);
+  std::string tooLong(80, 'N'), tooLongUtf8;
+  for (int i = 0; i < 40; ++i) tooLongUtf8 += "\u00e9";
+  const std::string kTooLong = ": the name is longer than 79 bytes\n";
+  const std::string kKept = ": no setting changes, the file is left as it was\n";
+  const std::string kNoDriver = ": not a driver of either layout (multi-mode or single-mode)\n";
+  const struct {
+    std::string given;
+    std::string named;  // as adiinfo names it
+    std::string rest;
+    int exitCode;
+  } cases[] = {
+      {"mxdrvr", "MXDRVR.COM", kKept, 0},        {"MXDRVR.COM", "MXDRVR.COM", kKept, 0},
+      {"LOWER", "lower.com", kKept, 0},          {"mixed.com", "Mixed.Com", kKept, 0},
+      {"Sub/upper", "Sub/UPPER.COM", kKept, 0},  {"notes.txt", "Notes.Txt", kNoDriver, 1},
+      {"gone", "gone", ": does not exist\n", 1},
+      {std::string(75, 'l') + ".com", longest, kKept, 0},
+      {tooLong, tooLong, kTooLong, 1},           {tooLongUtf8, tooLongUtf8, kTooLong, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    ProgramRun run = runProgram(kAdiSet, {c.given, "Cursor Color: 7"}, folder.path, "");
+    EXPECT_EQ(run.exitCode, c.exitCode);
+    EXPECT_EQ(run.output, c.named + c.rest);
+    ProgramRun report = runProgram(kAdiInfo, {c.given}, folder.path, "");
+    EXPECT_EQ(report.output.substr(0, report.output.find(':')), c.named);
+  }
+  for (std::string name : {"MXDRVR.COM", "lower.com", "Mixed.Com", "Sub/UPPER.COM"}) {
+    EXPECT_EQ(readBytes(folder.path + "/" + name), driver) << name;
+  }
+  EXPECT_EQ(readBytes(folder.path + "/" + longest), driver);
+  EXPECT_EQ(readBytes(folder.path + "/Notes.Txt"), Bytes(5000, 'x'));
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // lines. One driver is edited by ADIINST and its twin by ADISET with the same values: the files,
 // the resident copies and the update's lines must be the same, and ADISET's lines before them
 // the host program's for the same file. Then a file put back under an edited copy: ADISET
-// leaves the file alone and still updates the copy, and a second run finds nothing to do; and
-// one value set as the DOS guide shows it.
+// leaves the file alone and still updates the copy, and a second run, given the name in other
+// letters, finds nothing to do and names the file as its folder entry does; and one value set
+// as the DOS guide shows it.
 #include <cstdio>
 #include <cstdlib>
 
@@ -104,7 +105,7 @@ SessionCase staleCopyCase() {
         "C:\\ADIINFO.COM DRV.COM > REPORT.TXT\r\n"
         "C:\\TESTRUN.COM C:\\ADISET.COM DRV.COM < REPORT.TXT > OUT1.TXT\r\n"
         "ren EXIT.TXT EXIT1.TXT\r\n"
-        "C:\\TESTRUN.COM C:\\ADISET.COM DRV.COM < REPORT.TXT > OUT2.TXT\r\n"
+        "C:\\TESTRUN.COM C:\\ADISET.COM ..\\stale\\drv < REPORT.TXT > OUT2.TXT\r\n"
         "ren EXIT.TXT EXIT2.TXT\r\n"
         "C:\\ADIINFO.COM DRV.COM > AFTER.TXT\r\n"
         "cd \\\r\n";
@@ -116,7 +117,9 @@ SessionCase staleCopyCase() {
     result.expectBytes("the file", readFile(folderPath + "/DRV.COM"), readFile(folderPath + "/DRV.ORG"));
     result.expectEqual("ADISET: an older copy updated", readText(folderPath + "/OUT1.TXT"),
                        kNoChange + updateLines(readText(folderPath + "/OUT0.TXT")));
-    result.expectEqual("ADISET again: nothing to do", readText(folderPath + "/OUT2.TXT"), kNoChange);
+    // Named as its folder entry names it (find first's 8.3 name), the folder part as given.
+    result.expectEqual("ADISET again: nothing to do", readText(folderPath + "/OUT2.TXT"),
+                       std::string("..\\stale\\") + kNoChange);
     std::string after = readText(folderPath + "/AFTER.TXT");
     if (after.find("Resident copy on interrupt 69h: same settings as the file") == std::string::npos) {
       result.fail("ADIINFO after ADISET: " + after);

@@ -100,6 +100,13 @@ FileHandle openHeldFile(const char* name) {
   return newHandle(name);
 }
 
+// The held files are found by their names as stored, which are their folder entries' names.
+FileHandle openHeldFileNamed(const char* name, char* named) {
+  FileHandle handle = openHeldFile(name);
+  if (handle >= 0) std::strcpy(named, name);
+  return handle;
+}
+
 FileHandle reopenHeldFile(const char* name) {
   reopenLog.push_back(name);
   if (faults.failReopen || openedBefore.count(name) == 0) return kNoFile;
