@@ -13,27 +13,6 @@ namespace doscases {
 
 namespace {
 
-const char kResidentLine[] = "Resident copy on interrupt ";
-
-// The DOS output as the host's: LF line ends, and the resident lines taken out into lines.
-std::string withoutResidentLines(const std::string& dosOutput, std::vector<std::string>* lines) {
-  std::string text;
-  std::size_t start = 0;
-  while (start < dosOutput.size()) {
-    std::size_t end = dosOutput.find('\n', start);
-    if (end == std::string::npos) end = dosOutput.size();
-    std::string line = dosOutput.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind(kResidentLine, 0) == 0) {
-      lines->push_back(line);
-    } else {
-      text += line + "\n";
-    }
-    start = end + 1;
-  }
-  return text;
-}
-
 // The host program's report of the same files, run in the case's folder (it only reads them).
 // The arguments are the DOS command line's, names between single blanks.
 std::string hostReport(const std::string& folderPath, const std::string& arguments) {
@@ -83,14 +62,6 @@ struct InfoCase {
   std::vector<InfoRun> runs;
 };
 
-// Answers for the sample: AutoCAD mode 2, AutoShade 320 x 200 with 256 colours, 6 status lines,
-// colour 12 for the graphics area background, everything else kept.
-std::string editAnswers() {
-  std::vector<std::string> lines = {"", "", "2", "2", "6", "", "", "12"};
-  lines.resize(lines.size() + 20);
-  return dosLines(lines);
-}
-
 std::vector<InfoCase> infoCases() {
   std::string tooLong(80, 'N');
   auto sampleAt = [](std::uint8_t vector) {
@@ -136,7 +107,7 @@ SessionCase toSessionCase(const InfoCase& c) {
     for (const auto& image : c.images) {
       writeFile(folderPath + "/" + image.first + ".IMG", driverImage(image.second));
     }
-    writeText(folderPath + "/IN.TXT", editAnswers());
+    writeText(folderPath + "/IN.TXT", dosLines(sampleEditAnswers()));
     batch += "cd \\" + c.folder + "\r\n";
     for (const std::string& line : c.batchBefore) batch += line + "\r\n";
     for (std::size_t i = 0; i < c.runs.size(); ++i) {

@@ -47,6 +47,51 @@ std::string dosLines(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::vector<std::string> textLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string withoutCarriageReturns(const std::string& text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    plain += text[i];
+  }
+  return plain;
+}
+
+std::string withCarriageReturns(const std::string& text) {
+  std::string dos;
+  for (char c : text) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
+}
+
+std::string withoutResidentLines(const std::string& dosOutput,
+                                 std::vector<std::string>* residentLines) {
+  std::string text;
+  for (const std::string& line : textLines(dosOutput)) {
+    if (line.rfind("Resident copy on interrupt ", 0) == 0) {
+      residentLines->push_back(line);
+    } else {
+      text += line + "\n";
+    }
+  }
+  return text;
+}
+
 DriverDescription residentTestDriver(DriverDescription driver, std::uint8_t vectorNumber) {
   const std::uint8_t jumpAndReturn[4] = {0xE9, 0xFD, 0x0F, 0xCF};  // jmp 1100h; iret
   for (int i = 0; i < 4; ++i) driver.firstBytes[i] = jumpAndReturn[i];
@@ -59,6 +104,22 @@ Bytes driverImage(const DriverDescription& driver) {
   Bytes bytes = buildDriver(driver);
   bytes.resize(4096);
   return bytes;
+}
+
+std::vector<std::string> sampleEditAnswers() {
+  std::vector<std::string> lines = {"", "", "2", "2", "6", "", "", "12"};
+  lines.resize(lines.size() + 20);
+  return lines;
+}
+
+DriverDescription editedSample() {
+  DriverDescription d = residentSampleDriver();
+  d.acadModeIndex = 1;
+  d.shadeModeIndex = 0;
+  d.shadeMode256 = 1;
+  d.config[0] = 6;
+  d.colors[6] = 12;
+  return d;
 }
 
 std::vector<std::uint16_t> typed(const std::string& text) {
@@ -186,6 +247,45 @@ void expectBackground(CaseResult& result, const Screen& screen, std::uint8_t bac
       return;
     }
   }
+}
+
+void expectResidentUpdate(CaseResult& result, const std::string& installerOutput) {
+  std::size_t success = installerOutput.find("AutoCAD ADI driver was successfully modified!");
+  result.expectEqual("installer: output from the success line on",
+                     success == std::string::npos ? installerOutput
+                                                  : installerOutput.substr(success),
+                     dosLines({"AutoCAD ADI driver was successfully modified!", "", "",
+                               "There is a driver in memory - attempting to modify parameters.",
+                               "   Configuration data updated.",
+                               "   AutoCAD color resolution updated.",
+                               "   AutoShade color resolution updated.",
+                               "   Color and Background data updated."}));
+}
+
+void prepareSession(const std::vector<SessionCase>& cases, const std::string& driveC) {
+  std::string batch = "@echo off\r\n";
+  for (const SessionCase& c : cases) {
+    makeFolder(driveC + "/" + c.folder);
+    c.prepare(driveC + "/" + c.folder, batch);
+  }
+  batch += "echo done> C:\\DONE.TXT\r\n";
+  writeText(driveC + "/SESSION.BAT", batch);
+}
+
+int checkSession(const std::vector<SessionCase>& cases, const std::string& driveC,
+                 const std::string& session) {
+  int failed = 0;
+  for (const SessionCase& c : cases) {
+    CaseResult result;
+    result.name = c.folder;
+    c.check(driveC + "/" + c.folder, result);
+    std::printf("%s %s %s\n", result.failures.empty() ? "PASS" : "FAIL", session.c_str(),
+                c.folder.c_str());
+    for (const std::string& failure : result.failures) std::printf("  %s\n", failure.c_str());
+    if (!result.failures.empty()) ++failed;
+  }
+  std::printf("%s: %zu cases, %d failed\n", session.c_str(), cases.size(), failed);
+  return failed;
 }
 
 }  // namespace doscases

@@ -27,10 +27,28 @@ bool fileExists(const std::string& path);
 // Answer lines as a DOS text file: CR LF after each line.
 std::string dosLines(const std::vector<std::string>& lines);
 
+// A text file's lines, without their LF or CR LF ends.
+std::vector<std::string> textLines(const std::string& text);
+// The text with CR LF line ends as LF: what a DOS program writes against the host's output.
+std::string withoutCarriageReturns(const std::string& text);
+// LF line ends as CR LF, for the files a DOS program reads.
+std::string withCarriageReturns(const std::string& text);
+// ADIINFO's DOS output as the host program's report: LF line ends, and the lines on the resident
+// copy (DOS only) taken out into residentLines.
+std::string withoutResidentLines(const std::string& dosOutput,
+                                 std::vector<std::string>* residentLines);
+
 // A driver for the resident test driver's first 4096 bytes: bytes 0-2 jump to the install code
 // that follows the image, byte 3 is the driver's interrupt handler (IRET).
 DriverDescription residentTestDriver(DriverDescription driver, std::uint8_t vectorNumber);
 Bytes driverImage(const DriverDescription& driver);
+
+// The installer's edit of the build's sample driver: answers for AutoCAD mode 2 (index 1,
+// 800 x 600 by 16 colours), AutoShade 320 x 200 with 256 colours, 6 status lines and 12 for the
+// first colour prompt (table entry 6, the graphics area background), the rest kept; and the
+// driver that the edit makes of the sample.
+std::vector<std::string> sampleEditAnswers();
+DriverDescription editedSample();
 
 // Keys for the BIOS keyboard buffer: scan code in the high byte, character in the low byte.
 constexpr std::uint16_t kEnterKey = 0x1C0D;
@@ -59,6 +77,10 @@ struct CaseResult {
   void expectBytes(const std::string& what, const Bytes& actual, const Bytes& expected);
 };
 
+// The installer's output from its success line on, after an edit with the driver resident:
+// the file saved, then every part of the copy in memory updated.
+void expectResidentUpdate(CaseResult& result, const std::string& installerOutput);
+
 // Screen checks: the row that reads exactly text (blanks on the right aside) exists, and the
 // cells from each span's first column on show its foreground colour.
 struct ColorSpan {
@@ -79,6 +101,14 @@ struct SessionCase {
   std::function<void(const std::string& folderPath, std::string& batch)> prepare;
   std::function<void(const std::string& folderPath, CaseResult& result)> check;
 };
+
+// A session's run, DRIVE_C being the folder that is drive C: to DOS: the cases' folders and
+// files with the batch file SESSION.BAT that runs them all and writes DONE.TXT at the end; and
+// the check of what the session left there, one line per case and its failed checks, then the
+// count of cases and of failed ones (returned).
+void prepareSession(const std::vector<SessionCase>& cases, const std::string& driveC);
+int checkSession(const std::vector<SessionCase>& cases, const std::string& driveC,
+                 const std::string& session);
 
 std::vector<SessionCase> residentSession();
 std::vector<SessionCase> transcriptSession();

@@ -53,28 +53,12 @@ int main(int argc, char** argv) {
   }
 
   if (mode == "prepare") {
-    std::string batch = "@echo off\r\n";
-    for (const SessionCase& c : cases) {
-      makeFolder(folder + "/" + c.folder);
-      c.prepare(folder + "/" + c.folder, batch);
-    }
-    batch += "echo done> C:\\DONE.TXT\r\n";
-    writeText(folder + "/SESSION.BAT", batch);
+    prepareSession(cases, folder);
     return 0;
   }
   if (mode != "check") return usage();
 
-  int failed = 0;
-  for (const SessionCase& c : cases) {
-    CaseResult result;
-    result.name = c.folder;
-    c.check(folder + "/" + c.folder, result);
-    std::printf("%s %s %s\n", result.failures.empty() ? "PASS" : "FAIL", session.c_str(),
-                c.folder.c_str());
-    for (const std::string& failure : result.failures) std::printf("  %s\n", failure.c_str());
-    if (!result.failures.empty()) ++failed;
-  }
-  std::printf("%s: %zu cases, %d failed\n", session.c_str(), cases.size(), failed);
+  int failed = checkSession(cases, folder, session);
   if (session == "transcripts") {
     std::string skipped;
     for (const std::string& id : hostOnlyTranscripts()) skipped += " " + id;

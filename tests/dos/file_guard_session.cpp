@@ -20,20 +20,6 @@ Bytes driverWithVector(std::uint8_t vector) {
   return buildDriver(d);
 }
 
-std::vector<std::string> lines(const std::string& text) {
-  std::vector<std::string> result;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    result.push_back(line);
-    start = end + 1;
-  }
-  return result;
-}
-
 bool hasLine(const std::vector<std::string>& all, const std::string& line) {
   for (const std::string& l : all) {
     if (l == line) return true;
@@ -42,7 +28,7 @@ bool hasLine(const std::vector<std::string>& all, const std::string& line) {
 }
 
 void expectLine(CaseResult& result, const std::string& path, const std::string& line) {
-  if (!hasLine(lines(readText(path)), line)) result.fail("no line \"" + line + "\" in " + path);
+  if (!hasLine(textLines(readText(path)), line)) result.fail("no line \"" + line + "\" in " + path);
 }
 
 void expectScreenRow(CaseResult& result, const std::string& folderPath, const std::string& row) {

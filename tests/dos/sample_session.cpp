@@ -20,24 +20,6 @@ std::string freeMemoryLine(const std::string& report) {
   return report.substr(start, report.find_first_of("\r\n", at) - start);
 }
 
-// AutoCAD mode 2 (index 1, 800 x 600 by 16 colours), AutoShade 320 x 200 with 256 colours,
-// 6 status lines, and 12 for the first colour prompt (table entry 6); the rest kept.
-std::vector<std::string> editAnswers() {
-  std::vector<std::string> lines = {"", "", "2", "2", "6", "", "", "12"};
-  lines.resize(lines.size() + 20);
-  return lines;
-}
-
-DriverDescription editedSample() {
-  DriverDescription d = residentSampleDriver();
-  d.acadModeIndex = 1;
-  d.shadeModeIndex = 0;
-  d.shadeMode256 = 1;
-  d.config[0] = 6;
-  d.colors[6] = 12;
-  return d;
-}
-
 std::string heldSettings(const std::string& acad, const std::string& shade256,
                          const std::string& statusLines) {
   return dosLines({
@@ -63,7 +45,7 @@ SessionCase sampleCase() {
   session.prepare = [](const std::string& folderPath, std::string& batch) {
     Bytes sample = readFile(folderPath + "/MXDRVR.COM");
     if (!sample.empty()) writeFile(folderPath + "/MXDRVR.ORG", sample);
-    writeText(folderPath + "/IN.TXT", dosLines(editAnswers()));
+    writeText(folderPath + "/IN.TXT", dosLines(sampleEditAnswers()));
     batch += "cd \\DOC\\ADITOOLS\r\n"
              "C:\\TESTRUN.COM C:\\BIN\\ADIINFO.COM > INFO0.TXT\r\n"
              "ren EXIT.TXT EXITI0.TXT\r\n"
@@ -111,16 +93,7 @@ SessionCase sampleCase() {
     result.expectEqual("free memory after the third run", freeMemoryLine(file("MEM4.TXT")), installed);
 
     result.expectEqual("installer: exit code", file("EXIT3.TXT"), "0");
-    std::string edit = file("EDIT.TXT");
-    std::size_t success = edit.find("AutoCAD ADI driver was successfully modified!");
-    result.expectEqual("installer: output from the success line on",
-                       success == std::string::npos ? edit : edit.substr(success),
-                       dosLines({"AutoCAD ADI driver was successfully modified!", "", "",
-                                 "There is a driver in memory - attempting to modify parameters.",
-                                 "   Configuration data updated.",
-                                 "   AutoCAD color resolution updated.",
-                                 "   AutoShade color resolution updated.",
-                                 "   Color and Background data updated."}));
+    expectResidentUpdate(result, file("EDIT.TXT"));
     DriverDescription edited = editedSample();
     result.expectBytes("MXDRVR.COM after the installer", readFile(folderPath + "/EDITED.COM"),
                        buildDriver(edited));

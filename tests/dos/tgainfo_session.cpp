@@ -140,15 +140,6 @@ std::string dosPath(std::string path) {
   return path;
 }
 
-std::string withCarriageReturns(const std::string& text) {
-  std::string dos;
-  for (char c : text) {
-    if (c == '\n') dos += '\r';
-    dos += c;
-  }
-  return dos;
-}
-
 // The break keys at the prompt with the output on the screen: "^C" once, right after the
 // characters typed, exit code 255. TGAINFO hooks no int 1Bh: Ctrl-Break reaches it as the key
 // word 0000h that the BIOS buffers for it.

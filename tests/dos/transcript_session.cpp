@@ -11,15 +11,6 @@ using namespace transcripts;
 
 namespace {
 
-std::string withoutCarriageReturns(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    plain += text[i];
-  }
-  return plain;
-}
-
 bool fitsDosFolderName(const std::string& id) {
   if (id.empty() || id.size() > 8) return false;
   for (char c : id) {

@@ -30,24 +30,6 @@ HostRun runHost(const std::string& folder, const std::string& program,
   return run;
 }
 
-std::string withoutCarriageReturns(const std::string& text) {
-  std::string plain;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    plain += text[i];
-  }
-  return plain;
-}
-
-std::string withCarriageReturns(const std::string& text) {
-  std::string dos;
-  for (char c : text) {
-    if (c == '\n') dos += '\r';
-    dos += c;
-  }
-  return dos;
-}
-
 }  // namespace freedoscases
 
 using namespace freedoscases;
@@ -83,27 +65,9 @@ int main(int argc, char** argv) {
     makeFolder(boot.driveC());
     makeFolder(boot.folder + "/HOST");
     makeFolder(boot.folder + "/SNAPS");
-    std::string batch = "@echo off\r\n";
-    for (const SessionCase& c : cases) {
-      makeFolder(boot.driveC() + "/" + c.folder);
-      c.prepare(boot.driveC() + "/" + c.folder, batch);
-    }
-    batch += "echo done> C:\\DONE.TXT\r\n";
-    writeText(boot.driveC() + "/SESSION.BAT", batch);
+    prepareSession(cases, boot.driveC());
     return 0;
   }
   if (mode != "check") return usage();
-
-  int failed = 0;
-  for (const SessionCase& c : cases) {
-    CaseResult result;
-    result.name = c.folder;
-    c.check(boot.driveC() + "/" + c.folder, result);
-    std::printf("%s %s %s\n", result.failures.empty() ? "PASS" : "FAIL", session.c_str(),
-                c.folder.c_str());
-    for (const std::string& failure : result.failures) std::printf("  %s\n", failure.c_str());
-    if (!result.failures.empty()) ++failed;
-  }
-  std::printf("%s: %zu cases, %d failed\n", session.c_str(), cases.size(), failed);
-  return failed == 0 ? 0 : 1;
+  return checkSession(cases, boot.driveC(), session) == 0 ? 0 : 1;
 }

@@ -32,11 +32,6 @@ struct HostRun {
 HostRun runHost(const std::string& folder, const std::string& program,
                 const std::string& arguments, const std::string& input);
 
-// The text with CR LF line ends as LF: what a DOS program writes against the host's output.
-std::string withoutCarriageReturns(const std::string& text);
-// LF line ends as CR LF, for the files a DOS program reads.
-std::string withCarriageReturns(const std::string& text);
-
 std::vector<SessionCase> kernelSession(const Boot& boot);
 std::vector<SessionCase> typedSession(const Boot& boot);
 

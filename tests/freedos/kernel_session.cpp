@@ -74,27 +74,6 @@ SessionCase dialogueCase(const Boot& boot, const TranscriptCase& c, const std::s
   return s;
 }
 
-const char kResidentLine[] = "Resident copy on interrupt ";
-
-// ADIINFO's DOS output as the host's: LF line ends, the resident lines (DOS only) taken out.
-std::string withoutResidentLines(const std::string& dosOutput, std::vector<std::string>* lines) {
-  std::string text;
-  std::size_t start = 0;
-  while (start < dosOutput.size()) {
-    std::size_t end = dosOutput.find('\n', start);
-    if (end == std::string::npos) end = dosOutput.size();
-    std::string line = dosOutput.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.rfind(kResidentLine, 0) == 0) {
-      lines->push_back(line);
-    } else {
-      text += line + "\n";
-    }
-    start = end + 1;
-  }
-  return text;
-}
-
 // An ADIINFO report: the host program's report of the same file, and the resident line.
 void expectInfo(CaseResult& result, const std::string& what, const std::string& dosOutput,
                 const std::string& hostOutput, const std::string& residentLine) {
@@ -223,24 +202,6 @@ SessionCase tgainfoCase(const Boot& boot) {
   return s;
 }
 
-// AutoCAD mode 2 (800 x 600 by 16 colours), AutoShade 320 x 200 with 256 colours, 6 status
-// lines, 12 for the first colour prompt (table entry 6); the rest kept.
-std::vector<std::string> sampleEditAnswers() {
-  std::vector<std::string> lines = {"", "", "2", "2", "6", "", "", "12"};
-  lines.resize(lines.size() + 20);
-  return lines;
-}
-
-DriverDescription editedSample() {
-  DriverDescription d = residentSampleDriver();
-  d.acadModeIndex = 1;
-  d.shadeModeIndex = 0;
-  d.shadeMode256 = 1;
-  d.config[0] = 6;
-  d.colors[6] = 12;
-  return d;
-}
-
 // The build's sample driver made resident, ADIINFO before and after, the installer's update of
 // the file and the copy, and the copy dumped through its vector.
 SessionCase sampleResidentCase(const Boot& boot) {
@@ -291,16 +252,7 @@ SessionCase sampleResidentCase(const Boot& boot) {
     }
     result.expectEqual("installer: exit code (ERRORLEVEL)", errorlevelOf(folderPath + "/EXITE.TXT"),
                        readText(host + "/EXITE.TXT"));
-    std::string edit = file("EDIT.TXT");
-    std::size_t success = edit.find("AutoCAD ADI driver was successfully modified!");
-    result.expectEqual("installer: output from the success line on",
-                       success == std::string::npos ? edit : edit.substr(success),
-                       dosLines({"AutoCAD ADI driver was successfully modified!", "", "",
-                                 "There is a driver in memory - attempting to modify parameters.",
-                                 "   Configuration data updated.",
-                                 "   AutoCAD color resolution updated.",
-                                 "   AutoShade color resolution updated.",
-                                 "   Color and Background data updated."}));
+    expectResidentUpdate(result, file("EDIT.TXT"));
     Bytes edited = readFile(host + "/MXDRVR.COM");
     result.expectBytes("MXDRVR.COM against the host program's", readFile(folderPath + "/MXDRVR.COM"),
                        edited);
@@ -309,9 +261,8 @@ SessionCase sampleResidentCase(const Boot& boot) {
     // update writes, is the edited one (AutoCAD mode 2 has 16 colours).
     DriverDescription resident = editedSample();
     resident.activeColors = resident.colors;
-    Bytes image = buildDriver(resident);
-    image.resize(4096);
-    result.expectBytes("resident copy at vector 60h", readFile(folderPath + "/RES60.BIN"), image);
+    result.expectBytes("resident copy at vector 60h", readFile(folderPath + "/RES60.BIN"),
+                       driverImage(resident));
   };
   return s;
 }
