@@ -77,6 +77,16 @@ DriverDescription residentSampleDriver() {
   return d;
 }
 
+DriverDescription fourColourMultiModeDriver() {
+  DriverDescription d = sampleMultiModeDriver();
+  d.acadModes[1] = {640, 350, 4};
+  d.acadModes[3] = {1024, 768, 4};
+  d.shadeModes.push_back({640, 480, 256});
+  d.shadeModeIndex = 2;
+  d.shadeMode256 = 1;
+  return d;
+}
+
 DriverDescription sampleSingleModeDriver() {
   DriverDescription d = sampleMultiModeDriver();
   d.layoutTag = 0x6160;

@@ -51,6 +51,11 @@ DriverDescription residentSampleDriver();
 // A single-mode driver laid out alike, with a 752 x 410 mode record and 9 colours.
 DriverDescription sampleSingleModeDriver();
 
+// The sample multi-mode driver with four-colour AutoCAD modes 2 and 4 (so that an AutoCAD choice
+// can make its report show the colours modulo 4) and a third AutoShade entry, of 256 colours,
+// as its AutoShade mode.
+DriverDescription fourColourMultiModeDriver();
+
 // The file bytes for the description. Bytes no field names hold a pattern of the driver's own.
 std::vector<std::uint8_t> buildDriver(const DriverDescription& driver);
 

@@ -100,18 +100,6 @@ std::string randomAnswers(std::mt19937& random, bool multi) {
   return answers;
 }
 
-// A multi-mode driver whose modes 2 and 4 have 4 colours, so that a random AutoCAD choice can
-// make the four-colour rule apply, and whose AutoShade table has a third entry.
-DriverDescription fourColourDriver() {
-  DriverDescription d = sampleMultiModeDriver();
-  d.acadModes[1] = {640, 350, 4};
-  d.acadModes[3] = {1024, 768, 4};
-  d.shadeModes.push_back({640, 480, 256});
-  d.shadeModeIndex = 2;
-  d.shadeMode256 = 1;
-  return d;
-}
-
 // The report of the driver in folder/DRV.COM, and the one the next dialogue asks for, made on a
 // copy (the dialogue writes the file back).
 void expectReportIsTheDialogues(const std::string& folder, bool multi) {
@@ -130,7 +118,7 @@ TEST(AdiInfoTool, ReportIsWhatTheNextDialogueShowsInItsBrackets) {
     DriverDescription driver;
   } cases[] = {{"multi-mode", sampleMultiModeDriver()},
                {"single-mode", sampleSingleModeDriver()},
-               {"multi-mode with four-colour modes", fourColourDriver()}};
+               {"multi-mode with four-colour modes", fourColourMultiModeDriver()}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ScratchFolder folder;
@@ -145,7 +133,7 @@ TEST(AdiInfoTool, ReportAfterRandomEditsIsWhatTheNextDialogueShows) {
   std::mt19937 random(20261225);
   int rounds = kUnderWine ? 3 : 12;
   for (const DriverDescription& driver :
-       {fourColourDriver(), sampleSingleModeDriver(), sampleMultiModeDriver()}) {
+       {fourColourMultiModeDriver(), sampleSingleModeDriver(), sampleMultiModeDriver()}) {
     bool multi = driver.layoutTag == 0x4031;
     for (int round = 0; round < rounds; ++round) {
       std::string answers = randomAnswers(random, multi);

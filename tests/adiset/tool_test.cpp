@@ -57,17 +57,11 @@ struct Folder {
 
 bool isMulti(const DriverDescription& d) { return d.layoutTag == 0x4031; }
 
-// A multi-mode driver in a four-colour mode (its modes 2 and 4 have 4 colours), so that its
-// report shows the colours modulo 4 and a new AutoCAD mode can end the rule or keep it, and
-// whose AutoShade entry is its third, with 256 colours.
+// The four-colour driver in its four-colour mode 2, so that its report shows the colours modulo
+// 4 and a new AutoCAD mode can end the rule or keep it.
 DriverDescription fourColourDriver() {
-  DriverDescription d = sampleMultiModeDriver();
+  DriverDescription d = fourColourMultiModeDriver();
   d.acadModeIndex = 1;
-  d.acadModes[1] = {640, 350, 4};
-  d.acadModes[3] = {1024, 768, 4};
-  d.shadeModes.push_back({640, 480, 256});
-  d.shadeModeIndex = 2;
-  d.shadeMode256 = 1;
   return d;
 }
 

@@ -44,6 +44,20 @@ struct TrialCase {
   const char* reported;              // null when none of the candidates opens
 };
 
+// Writes the case's files into folder and returns the type line of the file to be reported.
+std::string writeTrialFiles(const TrialCase& c, const fs::path& folder) {
+  std::uint8_t type = 1;
+  std::string expectedType;
+  for (const char* name : c.present) {
+    writeBytes(folder / name, encodeTgaHeader(distinctHeader(type)));
+    if (c.reported != nullptr && std::string(name) == c.reported) {
+      expectedType = type == 1 ? kMapped : type == 2 ? kRgb : kGrey;
+    }
+    ++type;
+  }
+  return expectedType;
+}
+
 TEST_F(HostNames, NameWithoutExtensionTriesTgaThenWinThenPix) {
   const TrialCase cases[] = {
       {{"SUNSET.PIX"}, "SUNSET.PIX"},
@@ -54,15 +68,7 @@ TEST_F(HostNames, NameWithoutExtensionTriesTgaThenWinThenPix) {
   for (const TrialCase& c : cases) {
     SCOPED_TRACE(c.present.front());
     ScratchFolder own;
-    std::uint8_t type = 1;
-    std::string expectedType;
-    for (const char* name : c.present) {
-      writeBytes(own.path() / name, encodeTgaHeader(distinctHeader(type)));
-      if (c.reported != nullptr && std::string(name) == c.reported) {
-        expectedType = type == 1 ? kMapped : type == 2 ? kRgb : kGrey;
-      }
-      ++type;
-    }
+    std::string expectedType = writeTrialFiles(c, own.path());
     ToolResult result = runTool({{"sunset"}, "", own.path()});
     if (c.reported == nullptr) {
       EXPECT_EQ(result.output, "Error: cannot open file\n");
@@ -86,15 +92,7 @@ TEST_F(HostNames, LongBaseNameFindsTheFileCutToEight) {
   for (const TrialCase& c : cases) {
     SCOPED_TRACE(c.present.front());
     ScratchFolder own;
-    std::uint8_t type = 1;
-    std::string expectedType;
-    for (const char* name : c.present) {
-      writeBytes(own.path() / name, encodeTgaHeader(distinctHeader(type)));
-      if (c.reported != nullptr && std::string(name) == c.reported) {
-        expectedType = type == 1 ? kMapped : type == 2 ? kRgb : kGrey;
-      }
-      ++type;
-    }
+    std::string expectedType = writeTrialFiles(c, own.path());
     ToolResult result = runTool({{"landscapes"}, "", own.path()});
     EXPECT_EQ(result.output, c.reported == nullptr ? std::string("Error: cannot open file\n")
                                                    : report(c.reported, expectedType.c_str()));
