@@ -48,10 +48,11 @@ if [[ -n $left ]]; then
 fi
 
 if epoch=$(git -C "$source" log -1 --format=%ct 2>/dev/null); then
-  listing=$(dpkg-deb --fsys-tarfile "${debs[0]}" | tar -tv --full-time)
-  others=$(grep -v " $(date -d "@$epoch" '+%Y-%m-%d %H:%M:%S') " <<<"$listing" || true)
+  # Both the listing and the expected time in UTC, whatever the time zone of the run.
+  listing=$(dpkg-deb --fsys-tarfile "${debs[0]}" | TZ=UTC tar -tv --full-time)
+  others=$(grep -v " $(date -u -d "@$epoch" '+%Y-%m-%d %H:%M:%S') " <<<"$listing" || true)
   if [[ -n $others ]]; then
-    echo "FAIL: files not dated at the last commit ($(date -d "@$epoch")):"
+    echo "FAIL: files not dated at the last commit ($(date -u -d "@$epoch")):"
     echo "$others"
     exit 1
   fi
