@@ -29,10 +29,19 @@ export HOME=$work/home TMPDIR=$work/tmp WINEPREFIX=$work/prefix
 export XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/run
 # Names on this side are UTF-8, and Wine takes them so under a UTF-8 locale.
-export LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=" WINE=$wine
+export LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY WAYLAND_DISPLAY
 mkdir -p "$HOME" "$TMPDIR" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
+# Every Wine process of the tests starts with the address space laid out without randomization.
+# With it, Wine's start-up now and then finds the place of its shared user data page taken
+# ("failed to map the shared user data: c0000018", shown only with WINEDEBUG=err+all): the
+# Windows process never runs, and wine64 ends with exit code 1 and no output. A test then saw
+# empty output and exit code 1 from a program that did nothing wrong.
+printf '#!/bin/sh\nexec setarch -R "%s" "$@"\n' "$wine" > "$work/wine"
+chmod +x "$work/wine"
+wine=$work/wine
+export WINE=$wine
 finish() {
   "$wineserver" -k 2>/dev/null
   "$wineserver" -w 2>/dev/null
